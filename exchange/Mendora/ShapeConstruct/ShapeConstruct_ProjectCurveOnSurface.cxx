@@ -1023,6 +1023,55 @@ Standard_Boolean continueFreeParameters(const Geom_Curve& theC, const Inverter& 
   return Standard_True;
 }
 
+// theUV, the foot of C(theT) at an end of the curve with the surface's
+// point and derivatives theFoot, moved onto the bounds of the surface in
+// its directions that are neither periodic nor closed (a side, a corner)
+// where the point there lies at most half as far from C(theT), within twice
+// the step the samples before it take in the parameters (theNext the
+// neighbouring foot, theNextNext the one beyond): where the surface barely
+// moves along a side running into a corner of the patch, the foot stops
+// short of the corner, anywhere its point is within the tolerance.
+void toBound(const Geom_Curve& theC, const Geom_Surface& theS, const Standard_Real theT, const gp_Pnt2d& theNext,
+             const gp_Pnt2d& theNextNext, gp_Pnt2d& theUV, Foot& theFoot)
+{
+  const gp_Pnt        aP     = theC.Value(theT);
+  const Standard_Real aDist  = theFoot.S.Distance(aP);
+  const Standard_Real aReach = 2.0 * theNext.Distance(theNextNext);
+  if (!(aDist > 0.0) || !(aReach > 0.0))
+    return;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  const auto isBounded = [](const Standard_Boolean theClosed, const Standard_Real theLow, const Standard_Real theHigh) {
+    return !theClosed && !Precision::IsInfinite(theLow) && !Precision::IsInfinite(theHigh);
+  };
+  const Standard_Boolean isU = isBounded(theS.IsUClosed() || theS.IsUPeriodic(), aU1, aU2);
+  const Standard_Boolean isV = isBounded(theS.IsVClosed() || theS.IsVPeriodic(), aV1, aV2);
+  if (!isU && !isV)
+    return;
+  const Standard_Real aUs[3] = {theUV.X(), aU1, aU2}, aVs[3] = {theUV.Y(), aV1, aV2};
+  Standard_Real       aBest = 0.5 * aDist;
+  gp_Pnt2d            aBestUV;
+  Standard_Boolean    isFound = Standard_False;
+  for (int i = 0; i < (isU ? 3 : 1); ++i)
+    for (int j = 0; j < (isV ? 3 : 1); ++j)
+    {
+      const gp_Pnt2d aTo(aUs[i], aVs[j]);
+      if (i + j == 0 || !(aTo.Distance(theUV) <= aReach))
+        continue;
+      const Standard_Real aToDist = theS.Value(aTo.X(), aTo.Y()).Distance(aP);
+      if (aToDist <= aBest)
+      {
+        aBest   = aToDist;
+        aBestUV = aTo;
+        isFound = Standard_True;
+      }
+    }
+  if (!isFound)
+    return;
+  theUV = aBestUV;
+  theS.D1(theUV.X(), theUV.Y(), theFoot.S, theFoot.Su, theFoot.Sv);
+}
+
 // The segment from theUV[0] to theUV.back() over [theT[0], theT.back()] (a
 // B-spline of degree 1, so that its parameter is the curve's) when the
 // curve lies along it within theTol, at the samples and at the points
@@ -1135,6 +1184,12 @@ Handle(Geom2d_Curve) ShapeConstruct_ProjectCurveOnSurface::Perform(const Handle(
       aScaleV  = std::max(aScaleV, aFoot.Sv.Magnitude());
       anOffset = std::max(anOffset, aFoot.S.Distance(aP));
     }
+    // An end of the curve at a bound of the surface that its foot stopped
+    // short of, where the surface barely moves (a side running slowly into
+    // a corner of the patch): the bound's point is the foot.
+    toBound(*theCurve, *theSurface, aT[0], aUV[1], aUV[2], aUV[0], aFeet[0]);
+    toBound(*theCurve, *theSurface, aT[THE_NB_SAMPLES], aUV[THE_NB_SAMPLES - 1], aUV[THE_NB_SAMPLES - 2],
+            aUV[THE_NB_SAMPLES], aFeet[THE_NB_SAMPLES]);
     // An end of the curve on the seam of a closed, not periodic, parameter
     // lies at the end of the range its neighbour is nearer.
     anInv.ToSeamSide(aUV[0], aUV[1], aFeet[0]);

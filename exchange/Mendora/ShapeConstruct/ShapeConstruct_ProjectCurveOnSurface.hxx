@@ -13,7 +13,11 @@
 // the curve.  A foot much further from its point than the previous one from
 // its own is searched for again (from the grid, and across a seam the
 // surface is closed at without being periodic), the nearest kept; an end of
-// the curve on such a seam takes the side its neighbour lies on.  Where the surface's derivatives in u and in v are nearly
+// the curve on such a seam takes the side its neighbour lies on, and an end
+// whose foot stopped short of a bound of the surface (a side running into a
+// corner at almost no speed, its points within the tolerance over a stretch
+// of the parameter) goes onto that bound where its point there is at most
+// half as far from the curve's end, within twice the samples' last step.  Where the surface's derivatives in u and in v are nearly
 // parallel (a corner of a patch where two sides run on into each other),
 // the foot is found along the direction that moves the point and takes the
 // other component from its neighbours.  When the curve runs within tol

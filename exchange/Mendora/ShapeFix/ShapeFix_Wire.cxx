@@ -16,6 +16,7 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
+#include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -154,6 +155,42 @@ TopoDS_Edge degeneratedCopy(const TopoDS_Edge& theEdge)
   aB.UpdateEdge(aCopy, BRep_Tool::Tolerance(theEdge));
   aB.Degenerated(aCopy, Standard_True);
   return TopoDS::Edge(aCopy.Oriented(theEdge.Orientation()));
+}
+// Whether theEdge lies at a pole of theFace's surface theS: it is
+// degenerated, or the surface maps its parameter curve onto one point
+// (within twice its tolerance), as an edge of no length a file gives there.
+bool isAtPole(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Geom_Surface& theS)
+{
+  if (BRep_Tool::Degenerated(theEdge))
+    return true;
+  Standard_Real              aF = 0.0, aL = 0.0;
+  const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+  if (aPC.IsNull())
+    return false;
+  const double   aTol   = std::max(2.0 * BRep_Tool::Tolerance(theEdge), Precision::Confusion());
+  const gp_Pnt2d aUV0   = aPC->Value(aF);
+  const gp_Pnt   aFirst = theS.Value(aUV0.X(), aUV0.Y());
+  for (int k = 1; k <= 4; ++k)
+  {
+    const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / 4.0);
+    if (aFirst.Distance(theS.Value(aUV.X(), aUV.Y())) > aTol)
+      return false;
+  }
+  return true;
+}
+// Whether the 3D curve of theEdge is one point, within the confusion
+// precision at 9 points of its range.
+bool isPointCurve(const TopoDS_Edge& theEdge)
+{
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
+  if (aC.IsNull())
+    return false;
+  const gp_Pnt aP = aC->Value(aF);
+  for (int k = 1; k <= 8; ++k)
+    if (aC->Value(aF + (aL - aF) * k / 8.0).Distance(aP) > Precision::Confusion())
+      return false;
+  return true;
 }
 // Whether theEdge, not marked degenerated, is a curve of no length: its 3D
 // curve within its vertices' tolerance of one point, both vertices there,
@@ -822,11 +859,16 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     Standard_Integer edge;
     gp_Pnt2d         from, to;
     bool             collapsed = false; // an edge of no length not marked degenerated
+    bool             straight  = false; // such an edge along a side collapsed of a surface not closed there
+    bool             point     = false; // its 3D curve one point (within the confusion precision): kept as given
   };
   std::vector<Chord> aChords;
   std::vector<char>  isChord(static_cast<std::size_t>(aNb) + 1, 0);
-  // Edges of no length not marked degenerated: taken as degenerated ones
-  // where they lie at a pole the loop runs round.
+  // Edges of no length not marked degenerated (a file's edge at a pole):
+  // given the chord along the pole as their parameter curve, as degenerated
+  // edges are; one whose 3D curve is a point kept as the file gives it,
+  // with that curve, and then along a collapsed side of a surface not
+  // closed there too.
   std::vector<Chord> aCollapsed;
   Bnd_Box2d          aBox;
   for (Standard_Integer i = 1; i <= aNb; ++i)
@@ -847,6 +889,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
     if (!anEnd(i == 1 ? aNb : i - 1, true, aChord.from) || !anEnd(aNextOf(i), false, aChord.to)
         || !isChordOnVertex(*aS, startOf(anEdge), aChord.from, aChord.to, myPrecision))
       continue;
+    aChord.point = isCollapsed && isPointCurve(anEdge);
     (isCollapsed ? aCollapsed : aChords).push_back(aChord);
   }
   if ((aChords.empty() && aCollapsed.empty()) || aBox.IsVoid())
@@ -928,11 +971,23 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
            && gp_Vec2d(aStart, aStop).Dot(gp_Vec2d(theSensed.from, theSensed.to)) > 0.0;
   };
   const bool isRound = myClosedMode && !aCollapsed.empty() && isRoundAsGiven();
-  for (const Chord& aC : aCollapsed)
+  // On a surface not closed along the chord (a collapsed side of a patch)
+  // its run is the straight one between its neighbours.
+  const auto isAlongOpen = [&](const Chord& theC) {
+    const gp_Vec2d aRun(theC.from, theC.to);
+    return std::abs(aRun.Y()) <= aFlat ? aUPer == 0.0 : (std::abs(aRun.X()) <= aFlat && aVPer == 0.0);
+  };
+  for (Chord& aC : aCollapsed)
   {
-    Chord aSensed = aC;
-    if (myClosedMode && aSense(aSensed) && (!isCurveKept(aC) || (isRound && !isKeptTheWay(aC, aSensed))))
+    Chord      aSensed = aC;
+    const bool isKept  = isCurveKept(aC);
+    if (myClosedMode && aSense(aSensed) && (!isKept || (isRound && !isKeptTheWay(aC, aSensed))))
       aChords.push_back(aSensed);
+    else if (!isKept && aC.point && isAlongOpen(aC) && aC.from.Distance(aC.to) > Precision::PConfusion())
+    {
+      aC.straight = true;
+      aChords.push_back(aC);
+    }
   }
   std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });
   for (const Chord& aC : aChords)
@@ -979,7 +1034,7 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
   for (Chord& aC : aChords)
   {
     TopoDS_Edge anEdge = myData->Edge(aC.edge);
-    if (aC.collapsed && !isSensed)
+    if (aC.collapsed && !isSensed && !aC.straight)
       continue;
     if (!isSensed)
       anEnd(aNextOf(aC.edge), false, aC.to);
@@ -996,18 +1051,25 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
       aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
     }
-    // An edge of no length is not changed: other faces may use it (a plane,
-    // which keeps no parameter curve to tell it, where it is no pole).  The
-    // wire takes a degenerated copy of it for this face.
-    if (aC.collapsed)
+    // An edge of no length at all keeps its 3D curve.  One that only lies
+    // within its vertices' tolerance of a point is not changed: other faces
+    // may use it (a plane, which keeps no parameter curve to tell it, where
+    // it is no pole).  The wire takes a degenerated copy of it for this face.
+    if (aC.collapsed && !aC.point)
     {
       anEdge = degeneratedCopy(anEdge);
       myData->Set(anEdge, aC.edge);
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
     const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
+    // A kept curve of one point lies on its chord: the edge needs no more
+    // than the confusion precision (whatever the projection of its point
+    // raised it to).
+    if (aC.point)
+      ShapeFix_ShapeTolerance().SetTolerance(anEdge, Precision::Confusion(), TopAbs_EDGE);
     putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
-             std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
+             aC.point ? Precision::Confusion()
+                      : std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
     if (isPoint)
       BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
     ++myNbDegenerated;
@@ -1974,20 +2036,7 @@ Standard_Boolean ShapeFix_Wire::FixPoleRound()
     const double   aAlong = isAlongU ? aRun.X() : aRun.Y(), anAcross = isAlongU ? aRun.Y() : aRun.X();
     if (!(std::abs(aAlong) > 0.0 && std::abs(anAcross) <= 1.0e-9 * std::abs(aAlong)))
       continue;
-    bool isAtPole = BRep_Tool::Degenerated(anEdge);
-    if (!isAtPole)
-    {
-      const double   aTol   = std::max(2.0 * BRep_Tool::Tolerance(anEdge), Precision::Confusion());
-      const gp_Pnt2d aUV0   = aPC->Value(aF);
-      const gp_Pnt   aFirst = aS->Value(aUV0.X(), aUV0.Y());
-      isAtPole              = true;
-      for (int k = 1; k <= 4 && isAtPole; ++k)
-      {
-        const gp_Pnt2d aUV = aPC->Value(aF + (aL - aF) * k / 4.0);
-        isAtPole           = aFirst.Distance(aS->Value(aUV.X(), aUV.Y())) <= aTol;
-      }
-    }
-    if (isAtPole)
+    if (isAtPole(anEdge, aFace, *aS))
       aCandidates.emplace_back(i, 0.0);
   }
   if (aCandidates.empty())
@@ -2127,10 +2176,10 @@ Standard_Boolean ShapeFix_Wire::FixPoleStep()
     for (const TopoDS_Edge& anE : anEdges)
       myData->Add(anE);
   };
-  // A step beside a degenerated edge is a curve left a period from the
+  // A step beside an edge at a pole is a curve left a period from the
   // pole's chord run round the pole already: the period fixer joins it.
   const auto isBesidePole = [&](const std::size_t i) {
-    return BRep_Tool::Degenerated(aUses[i].edge) || BRep_Tool::Degenerated(aUses[(i + aNb - 1) % aNb].edge);
+    return isAtPole(aUses[i].edge, aFace, *aS) || isAtPole(aUses[(i + aNb - 1) % aNb].edge, aFace, *aS);
   };
   // Steps by periods that add up to none, each along a pole (a face round
   // the whole pole, given without its degenerated edges: a sphere between

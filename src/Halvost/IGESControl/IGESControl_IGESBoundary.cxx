@@ -1,10 +1,13 @@
 #include <IGESControl_IGESBoundary.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <gp_Vec.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <IGESGeom_BSplineCurve.hxx>
 #include <IGESToBRep.hxx>
@@ -21,6 +24,7 @@
 #include <ShapeFix_Wire.hxx>
 #include <TColStd_HSequenceOfTransient.hxx>
 #include <TopExp.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
@@ -32,6 +36,99 @@ IMPLEMENT_STANDARD_RTTI(IGESControl_IGESBoundary, IGESToBRep_IGESBoundary)
 
 namespace
 {
+// The edges of theWD whose 3D curves are B-splines below C1 cut at their
+// corners: the knots of full multiplicity inside their range where the
+// tangent turns (by more than THE_CORNER radians), each piece its own
+// B-spline.  True when one is cut.
+constexpr Standard_Real THE_CORNER = 1.0e-6;
+
+Standard_Boolean cutAtCorners(ShapeExtend_WireData& theWD)
+{
+  Standard_Boolean         isCut = Standard_False;
+  std::vector<TopoDS_Edge> anEdges;
+  const BRep_Builder       aB;
+  for (Standard_Integer i = 1; i <= theWD.NbEdges(); ++i)
+  {
+    const TopoDS_Edge&       anEdge = theWD.Edge(i);
+    Standard_Real            aF = 0.0, aL = 0.0;
+    const Handle(Geom_Curve) aC  = BRep_Tool::Curve(anEdge, aF, aL);
+    Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(aC);
+    if (aBS.IsNull() && !aC.IsNull() && aC->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+      aBS = Handle(Geom_BSplineCurve)::DownCast(Handle(Geom_TrimmedCurve)::DownCast(aC)->BasisCurve());
+    std::vector<Standard_Real> aCuts;
+    if (!aBS.IsNull() && aBS->Continuity() < GeomAbs_C1)
+      for (Standard_Integer k = aBS->FirstUKnotIndex() + 1; k < aBS->LastUKnotIndex(); ++k)
+      {
+        const Standard_Real t = aBS->Knot(k);
+        if (aBS->Multiplicity(k) < aBS->Degree() || t <= aF || t >= aL)
+          continue;
+        // The tangents of the spans on either side, at their ends.
+        const auto aSpanTangent = [&](const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
+          const Handle(Geom_BSplineCurve) aSpan = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
+          aSpan->Segment(theFrom, theTo);
+          gp_Pnt aP;
+          gp_Vec aD;
+          aSpan->D1(theAt, aP, aD);
+          return aD;
+        };
+        const gp_Vec aBefore = aSpanTangent(aBS->Knot(k - 1), t, t), anAfter = aSpanTangent(t, aBS->Knot(k + 1), t);
+        if (aBefore.Magnitude() > gp::Resolution() && anAfter.Magnitude() > gp::Resolution()
+            && aBefore.Angle(anAfter) > THE_CORNER)
+          aCuts.push_back(t);
+      }
+    if (aCuts.empty())
+    {
+      anEdges.push_back(anEdge);
+      continue;
+    }
+    // The pieces in the curve's order, joined at new vertices, then in the
+    // wire's order.
+    const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+    TopoDS_Vertex     aStart, anEnd;
+    TopExp::Vertices(aForward, aStart, anEnd);
+    aCuts.insert(aCuts.begin(), aF);
+    aCuts.push_back(aL);
+    std::vector<TopoDS_Edge> aPieces;
+    TopoDS_Vertex            aFrom = aStart;
+    for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
+    {
+      TopoDS_Vertex aTo = anEnd;
+      if (k + 2 < aCuts.size())
+        aB.MakeVertex(aTo, aBS->Value(aCuts[k + 1]), BRep_Tool::Tolerance(anEdge));
+      const Handle(Geom_BSplineCurve) aPiece = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
+      aPiece->Segment(aCuts[k], aCuts[k + 1]);
+      const BRepBuilderAPI_MakeEdge aMaker(aPiece, aFrom, aTo, aCuts[k], aCuts[k + 1]);
+      if (!aMaker.IsDone())
+      {
+        aPieces.clear();
+        break;
+      }
+      aPieces.push_back(aMaker.Edge());
+      aFrom = aTo;
+    }
+    if (aPieces.empty())
+    {
+      anEdges.push_back(anEdge);
+      continue;
+    }
+    if (anEdge.Orientation() == TopAbs_REVERSED)
+    {
+      std::reverse(aPieces.begin(), aPieces.end());
+      for (TopoDS_Edge& aPiece : aPieces)
+        aPiece.Reverse();
+    }
+    anEdges.insert(anEdges.end(), aPieces.begin(), aPieces.end());
+    isCut = Standard_True;
+  }
+  if (isCut)
+  {
+    theWD.Clear();
+    for (const TopoDS_Edge& anEdge : anEdges)
+      theWD.Add(anEdge);
+  }
+  return isCut;
+}
+
 // Appends theNext to the wire data of theAnalyser within theMaxTol; an
 // empty next piece is never joined.
 Standard_Boolean connect(const Handle(ShapeAnalysis_Wire)& theAnalyser, const Handle(ShapeExtend_WireData)& theNext,
@@ -383,7 +480,18 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
 
   if (isTrans3d && !isTrans2d)
   {
-    TransferOnly3d(aTC, theCurve3d, theCurves3d, theUseSa3d, theToReverse3d, aSewd3d, theLsewd);
+    // Model-space curves alone: a spline below the continuity asked for is
+    // cut at its corners only, not where it merely changes speed (the
+    // joints of a rational circle), which are no corners on the surface
+    // and would part the pieces' parameter curves for nothing.
+    IGESToBRep_TopoCurve aWhole(aTC);
+    aWhole.SetContinuity(0);
+    TransferOnly3d(aWhole, theCurve3d, theCurves3d, theUseSa3d, theToReverse3d, aSewd3d, theLsewd);
+    if (!theUseSa3d && aTC.GetContinuity() > 0 && cutAtCorners(*theLsewd))
+    {
+      aSewd3d->Clear();
+      aSewd3d->Add(theLsewd);
+    }
     // Model-space curves that run back along themselves bound nothing: the
     // parameter-space curves, when the file gives them, bound the face.
     if (aLen2d > 0 && !theCurves2d.IsNull() && runsBackAlongItself(theLsewd, aPrec))

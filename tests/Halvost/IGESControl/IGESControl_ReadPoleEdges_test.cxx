@@ -17,6 +17,8 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
@@ -42,6 +44,48 @@ gp_Pnt2d endOf(const TopoDS_Edge& theE, const TopoDS_Face& theF, const bool theE
   Standard_Real              aF = 0.0, aL = 0.0;
   const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theE, theF, aF, aL);
   return aPC->Value(theEnd == (theE.Orientation() == TopAbs_REVERSED) ? aF : aL);
+}
+
+// A B-spline of degree 1 over [0, theL] with both poles at theP: a curve of
+// no length.
+Handle(Geom_Curve) pointCurve(const gp_Pnt& theP, const double theL)
+{
+  TColgp_Array1OfPnt      aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles.Init(theP);
+  aKnots.SetValue(1, 0.0);
+  aKnots.SetValue(2, theL);
+  aMults.Init(2);
+  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
+// The edges of the first face of theShape, none degenerated (counted as a
+// failure), and the runs in the parameter plane of those of no length.
+struct EdgesOfNoLength
+{
+  int                   edges = 0;
+  std::vector<gp_Vec2d> runs;
+};
+
+EdgesOfNoLength edgesOfNoLength(const TopoDS_Shape& theShape)
+{
+  EdgesOfNoLength aResult;
+  TopExp_Explorer aFx(theShape, TopAbs_FACE);
+  if (!aFx.More())
+    return aResult;
+  const TopoDS_Face aF = TopoDS::Face(aFx.Current());
+  for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
+    ++aResult.edges;
+    EXPECT_FALSE(BRep_Tool::Degenerated(anEdge));
+    Standard_Real            aF3 = 0.0, aL3 = 0.0;
+    const Handle(Geom_Curve) aC = BRep_Tool::Curve(anEdge, aF3, aL3);
+    if (!aC.IsNull() && aC->Value(aF3).Distance(aC->Value(0.5 * (aF3 + aL3))) <= 1e-9)
+      aResult.runs.emplace_back(endOf(anEdge, aF, false), endOf(anEdge, aF, true));
+  }
+  return aResult;
 }
 
 TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
@@ -106,7 +150,7 @@ TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
     EXPECT_EQ(aNbPoles, c.poles);
   }
 }
-TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
+TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesRunAlongThemAsGiven)
 {
   // A whole sphere bounded by two meridians lying on each other (u 0 and
   // 2 pi, an edge each) and, at each pole, an edge not marked degenerated
@@ -132,19 +176,7 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
     aB.UpdateEdge(anE, new Geom2d_Line(theUV.Translated(gp_Vec2d(theDir) * -theF), theDir), aFace, 1e-7);
     return anE;
   };
-  // A B-spline of degree 1 over [0, 2 pi] with both poles at theP.
-  const auto aPoint = [](const gp_Pnt& theP) {
-    TColgp_Array1OfPnt      aPoles(1, 2);
-    TColStd_Array1OfReal    aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aPoles.SetValue(1, theP);
-    aPoles.SetValue(2, theP);
-    aKnots.SetValue(1, 0.0);
-    aKnots.SetValue(2, 2 * M_PI);
-    aMults.SetValue(1, 2);
-    aMults.SetValue(2, 2);
-    return Handle(Geom_Curve)(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1));
-  };
+  const auto aPoint = [](const gp_Pnt& theP) { return pointCurve(theP, 2 * M_PI); };
   TopoDS_Wire aWire;
   aB.MakeWire(aWire);
   aB.Add(aWire, anEdge(aPoint(aSouth), 0, 2 * M_PI, aS1, aS2, gp_Pnt2d(0, -M_PI / 2), gp_Dir2d(1, 0)));
@@ -175,20 +207,70 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesBecomeItsSegments)
     GProp_GProps aProps;
     BRepGProp::SurfaceProperties(aBack, aProps);
     EXPECT_NEAR(aProps.Mass(), anArea, 1e-6 * anArea);
-    // Each pole run round once: by a segment of a whole period along it.
-    TopExp_Explorer aFx(aBack, TopAbs_FACE);
-    ASSERT_TRUE(aFx.More());
-    const TopoDS_Face aF       = TopoDS::Face(aFx.Current());
-    int               aNbPoles = 0;
-    for (TopExp_Explorer anE(aF, TopAbs_EDGE); anE.More(); anE.Next())
-    {
-      const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Current());
-      if (!BRep_Tool::Degenerated(anEdge))
-        continue;
-      ++aNbPoles;
-      EXPECT_NEAR(std::abs(endOf(anEdge, aF, true).X() - endOf(anEdge, aF, false).X()), 2 * M_PI, 1e-9);
-    }
-    EXPECT_EQ(aNbPoles, 2);
+    // Each pole run round once: by a segment of a whole period along it,
+    // the parameter curve of the edge of no length there, which stays as
+    // it was given (not degenerated, its 3D curve kept).
+    const EdgesOfNoLength anEdges = edgesOfNoLength(aBack);
+    EXPECT_EQ(anEdges.edges, 4);
+    ASSERT_EQ(anEdges.runs.size(), 2u);
+    for (const gp_Vec2d& aRun : anEdges.runs)
+      EXPECT_NEAR(std::abs(aRun.X()), 2 * M_PI, 1e-9);
   }
 }
 } // namespace
+
+TEST(IGESControl_ReadPoleEdges, AnEdgeOfNoLengthAlongACollapsedSideOfAPatchStaysAsGiven)
+{
+  // A biquadratic patch whose side v = 0 collapses to the origin, bounded
+  // by its four sides: along that side an edge not marked degenerated
+  // whose 3D curve is a B-spline of no length between two vertices there,
+  // as a file gives it.  Read back without parameter curves in either
+  // mode: the same four edges, that one still of no length along the side
+  // from u = 0 to 1, and no degenerated edge added beside it.
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    aPoles(i, 1) = gp_Pnt(0, 0, 0);
+    aPoles(i, 2) = gp_Pnt(i - 2.0, i == 2 ? 1.5 : 1.0, 0.5);
+    aPoles(i, 3) = gp_Pnt(2.0 * (i - 2), i == 2 ? 3.0 : 2.0, 1.0);
+  }
+  const Handle(Geom_BezierSurface) aS = new Geom_BezierSurface(aPoles);
+  const BRep_Builder               aB;
+  TopoDS_Face                      aFace;
+  aB.MakeFace(aFace, aS, 1e-7);
+  TopoDS_Vertex anApex1, anApex2, aC1, aC0;
+  aB.MakeVertex(anApex1, gp_Pnt(0, 0, 0), 1e-7);
+  aB.MakeVertex(anApex2, gp_Pnt(0, 0, 0), 1e-7);
+  aB.MakeVertex(aC1, aS->Value(1, 1), 1e-7);
+  aB.MakeVertex(aC0, aS->Value(0, 1), 1e-7);
+  // An edge of the face along theCurve over [0, 1] from theV1 to theV2,
+  // its parameter curve the line from theUV along theDir.
+  const auto anEdge = [&](const Handle(Geom_Curve)& theCurve, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2,
+                          const gp_Pnt2d& theUV, const gp_Dir2d& theDir) {
+    const TopoDS_Edge anE = BRepLib_MakeEdge(theCurve, theV1, theV2, 0.0, 1.0).Edge();
+    aB.UpdateEdge(anE, new Geom2d_Line(theUV, theDir), aFace, 1e-7);
+    return anE;
+  };
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, anEdge(pointCurve(gp_Pnt(0, 0, 0), 1.0), anApex1, anApex2, gp_Pnt2d(0, 0), gp_Dir2d(1, 0)));
+  aB.Add(aWire, anEdge(aS->UIso(1.0), anApex2, aC1, gp_Pnt2d(1, 0), gp_Dir2d(0, 1)));
+  aB.Add(aWire, anEdge(aS->VIso(1.0), aC0, aC1, gp_Pnt2d(0, 1), gp_Dir2d(1, 0)).Reversed());
+  aB.Add(aWire, anEdge(aS->UIso(0.0), anApex1, aC0, gp_Pnt2d(0, 0), gp_Dir2d(0, 1)).Reversed());
+  aB.Add(aFace, aWire);
+  ASSERT_EQ(IGESControlShapeCheck::Measure(aFace).Failing(), 0u) << IGESControlShapeCheck::Measure(aFace).Line();
+
+  for (const int aMode : {0, 1}) // faces, B-rep
+  {
+    SCOPED_TRACE(aMode);
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    ASSERT_FALSE(aBack.IsNull());
+    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
+    EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
+    const EdgesOfNoLength anEdges = edgesOfNoLength(aBack);
+    EXPECT_EQ(anEdges.edges, 4);
+    ASSERT_EQ(anEdges.runs.size(), 1u);
+    EXPECT_NEAR(std::abs(anEdges.runs[0].X()), 1.0, 1e-9);
+    EXPECT_NEAR(anEdges.runs[0].Y(), 0.0, 1e-9);
+  }
+}

@@ -172,8 +172,8 @@ void expectComesBack(const TopoDS_Face& theFace, const double theArea, const boo
       GProp_GProps aRead;
       BRepGProp::SurfaceProperties(aBack, aRead);
       EXPECT_NEAR(std::abs(aRead.Mass()), theArea, 1.0e-3 * theArea) << aWay;
-      EXPECT_EQ(IGESControlRoundTrip::Compare(theFace, aBack).beyond, 0) << aWay;
-      EXPECT_EQ(IGESControlRoundTrip::Compare(aBack, theFace).beyond, 0) << aWay;
+      EXPECT_TRUE(IGESControlRoundTrip::Compare(theFace, aBack).Agrees()) << aWay;
+      EXPECT_TRUE(IGESControlRoundTrip::Compare(aBack, theFace).Agrees()) << aWay;
     }
 }
 

@@ -1,14 +1,21 @@
 // Two shapes compared from their geometry alone, as a shape written to
 // IGES and read back must compare with the shape it was written from:
 //
-// - samples: points of the faces' surfaces inside their loops (a grid over
-//   each face's parameter box, kept where the loops' polygons enclose it by
-//   the even-odd rule) and points along every edge's 3D curve, each with
-//   the tolerance of its element;
+// - samples: points of every face's surface inside the face (a grid over
+//   the face's parameter box, finer until a few points fall inside, kept
+//   where the face's domain holds them) and points along every edge's 3D
+//   curve, each with the tolerance of its element.  A face's domain is read
+//   as the areas read it (BRepGProp_Domain): what its loops enclose, the
+//   surface less its holes, or a band or a cap whose loops go round a closed
+//   surface, told by the crossings of a ray along the direction the loops do
+//   not go round with the loops' developed polygons and their copies a
+//   period apart.  A face whose domain cannot be read (a loop without
+//   parameter curves, an unbounded face) or that no grid point falls in is
+//   counted unsampled, not left out silently;
 // - distances: a face sample's distance to the other shape is the smallest
 //   over its faces of the distance to the face, which is the orthogonal
 //   projection's on the surface where its parameters fall inside the face's
-//   loops and the distance to the face's edges elsewhere; an edge sample's
+//   domain and the distance to the face's edges elsewhere; an edge sample's
 //   is the distance to the nearest edge of the other shape.  A sample is
 //   beyond when the distance exceeds its tolerance plus the one of the
 //   element it lands on (and the floor of 1e-7);
@@ -21,6 +28,7 @@
 #include "IGESControl_ShapeCheck.hxx"
 
 #include <BRepBndLib.hxx>
+#include <BRepGProp_Domain.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -137,13 +145,18 @@ struct Comparison
   double worstDist   = 0.0; // ... its distance
   double worstTol    = 0.0; // ... and the tolerance it exceeds
   double maxDistance = 0.0;
-  int    unclassified = 0; // samples landing on faces whose loops do not close in parameter space
+  int    unclassified = 0; // samples landing on faces whose domain cannot be read
+  int    unsampled    = 0; // faces of the shape measured that gave no sample
+
+  // Every sample within tolerance, and every face sampled.
+  bool Agrees() const { return beyond == 0 && unsampled == 0; }
 
   std::string Line() const
   {
     char aText[256];
-    std::snprintf(aText, sizeof(aText), "%d samples, %d beyond tolerance (worst %.3g for %.3g), max distance %.3g",
-                  samples, beyond, worstDist, worstTol, maxDistance);
+    std::snprintf(aText, sizeof(aText),
+                  "%d samples, %d beyond tolerance (worst %.3g for %.3g), max distance %.3g, %d faces unsampled",
+                  samples, beyond, worstDist, worstTol, maxDistance, unsampled);
     return aText;
   }
 };
@@ -166,35 +179,153 @@ inline double boxDistance(const Bnd_Box& theBox, const gp_Pnt& theP)
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// Even-odd over the edges of the loops' polygons, each polygon closed.
-inline bool inside(const std::vector<IGESControlShapeCheck::Loop>& theLoops, const gp_Pnt2d& theUV)
+// The domain of a face in its parameter plane, read as the areas read it.
+class FaceDomain
 {
-  bool isIn = false;
-  for (const IGESControlShapeCheck::Loop& aLoop : theLoops)
+public:
+  // False where it cannot be read: a loop lacks parameter curves or goes
+  // round more than once, or the face is unbounded.
+  bool Build(const TopoDS_Face& theFace)
   {
-    const std::vector<gp_Pnt2d>& aPoly = aLoop.polygon;
-    if (aPoly.size() < 3)
-      continue;
-    for (std::size_t i = 0, j = aPoly.size() - 1; i < aPoly.size(); j = i++)
+    myS = BRep_Tool::Surface(theFace);
+    if (myS.IsNull())
+      return false;
+    myLoops = IGESControlShapeCheck::MeasureLoops(theFace);
+    double aSU0, aSU1, aSV0, aSV1;
+    myS->Bounds(aSU0, aSU1, aSV0, aSV1);
+    if (myLoops.empty())
     {
-      const gp_Pnt2d& a = aPoly[i];
-      const gp_Pnt2d& b = aPoly[j];
-      if ((a.Y() > theUV.Y()) != (b.Y() > theUV.Y())
-          && theUV.X() < (b.X() - a.X()) * (theUV.Y() - a.Y()) / (b.Y() - a.Y()) + a.X())
-        isIn = !isIn;
+      myMode = Natural;
+      u0 = aSU0, u1 = aSU1, v0 = aSV0, v1 = aSV1;
+      return finite();
     }
+    std::vector<BRepGProp_Domain::Loop> aLoops;
+    bool                                isRoundU = false, isRoundV = false;
+    for (const IGESControlShapeCheck::Loop& aLoop : myLoops)
+    {
+      if (!aLoop.complete || !aLoop.simple)
+        return false;
+      BRepGProp_Domain::Loop aRead;
+      aRead.TurnU   = aLoop.turnU;
+      aRead.TurnV   = aLoop.turnV;
+      aRead.Area    = aLoop.closed ? aLoop.area : aLoop.roundArea;
+      aRead.Polygon = &aLoop.polygon;
+      aLoops.push_back(aRead);
+      isRoundU = isRoundU || aLoop.turnU != 0;
+      isRoundV = isRoundV || aLoop.turnV != 0;
+    }
+    myPU = BRepGProp_Domain::Period(*myS, true);
+    myPV = BRepGProp_Domain::Period(*myS, false);
+    const BRepGProp_Domain aDomain(theFace, myS, aLoops);
+    switch (aDomain.What())
+    {
+      case BRepGProp_Domain::Plain:
+        myMode = EvenOdd;
+        break;
+      case BRepGProp_Domain::LessHoles:
+        myMode = EvenOdd;
+        isFlipped = true;
+        break;
+      case BRepGProp_Domain::Band:
+      case BRepGProp_Domain::Cap:
+        if (isRoundU == isRoundV)
+          return false;
+        // Round u the ray runs towards +v: a point below a loop crosses it;
+        // the face reaching v = V1 is the other side.  Round v likewise
+        // towards +u, the face reaching u = U1 the other side.
+        myMode    = isRoundU ? RoundU : RoundV;
+        isFlipped = (aDomain.Sides() & (isRoundU ? (1u << 3) : (1u << 1))) != 0;
+        break;
+      default:
+        return false;
+    }
+    // The face covers the surface beyond its loops' box but where it lies
+    // within them.
+    if (aDomain.What() == BRepGProp_Domain::Plain || aDomain.What() == BRepGProp_Domain::Cap)
+      BRepTools::FaceBounds(theFace, u0, u1, v0, v1);
+    else
+      u0 = aSU0, u1 = aSU1, v0 = aSV0, v1 = aSV1;
+    return finite();
   }
-  return isIn;
-}
 
-// The surface's periods (0 where it is not closed).
-inline void periods(const Handle(Geom_Surface)& theS, double& thePU, double& thePV)
-{
-  double aU0, aU1, aV0, aV1;
-  theS->Bounds(aU0, aU1, aV0, aV1);
-  thePU = theS->IsUPeriodic() ? theS->UPeriod() : (theS->IsUClosed() ? aU1 - aU0 : 0.0);
-  thePV = theS->IsVPeriodic() ? theS->VPeriod() : (theS->IsVClosed() ? aV1 - aV0 : 0.0);
-}
+  // Whether theUV (anywhere in the plane: whole periods are taken off)
+  // lies inside.
+  bool Inside(const gp_Pnt2d& theUV) const
+  {
+    if (myMode == Natural)
+      return theUV.X() >= u0 && theUV.X() <= u1 && theUV.Y() >= v0 && theUV.Y() <= v1;
+    const bool   isAlongV = myMode != RoundV;
+    const double aPer     = isAlongV ? myPV : myPU; // along the ray
+    bool         isIn     = false;
+    for (int j = aPer > 0.0 ? -2 : 0; j <= (aPer > 0.0 ? 2 : 0) && !isIn; ++j)
+      isIn = isOdd(isAlongV ? theUV.X() : theUV.X() + j * aPer, isAlongV ? theUV.Y() + j * aPer : theUV.Y());
+    return isIn != isFlipped;
+  }
+
+  double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0; // the parameter box the face covers
+
+private:
+  enum Mode
+  {
+    Natural,
+    EvenOdd,
+    RoundU,
+    RoundV
+  };
+
+  bool finite() const { return std::isfinite(u1 - u0) && std::isfinite(v1 - v0); }
+
+  // Whether the ray from (theU, theV) towards +v (+u round v) crosses the
+  // loops' polygons, each copied a period apart across the ray, an odd
+  // number of times.
+  bool isOdd(const double theU, const double theV) const
+  {
+    const bool   isAlongV = myMode != RoundV;
+    const double x = isAlongV ? theU : theV, y = isAlongV ? theV : theU;
+    const double aPer = isAlongV ? myPU : myPV; // across the ray
+    int          aNb  = 0;
+    const auto   aCross = [&](const gp_Pnt2d& theA, const gp_Pnt2d& theB, const double theX) {
+      const double ax = isAlongV ? theA.X() : theA.Y(), bx = isAlongV ? theB.X() : theB.Y();
+      if ((ax <= theX) == (bx <= theX))
+        return 0;
+      const double ay = isAlongV ? theA.Y() : theA.X(), by = isAlongV ? theB.Y() : theB.X();
+      return ay + (theX - ax) / (bx - ax) * (by - ay) > y ? 1 : 0;
+    };
+    for (const IGESControlShapeCheck::Loop& aLoop : myLoops)
+    {
+      const std::vector<gp_Pnt2d>& aPoly = aLoop.polygon;
+      if (aPoly.size() < 2)
+        continue;
+      double aMin = std::numeric_limits<double>::infinity(), aMax = -aMin;
+      for (const gp_Pnt2d& aP : aPoly)
+      {
+        aMin = std::min(aMin, isAlongV ? aP.X() : aP.Y());
+        aMax = std::max(aMax, isAlongV ? aP.X() : aP.Y());
+      }
+      int k0 = 0, k1 = 0;
+      if (aPer > 0.0)
+      {
+        k0 = static_cast<int>(std::floor((x - aMax) / aPer)) - 1;
+        k1 = static_cast<int>(std::ceil((x - aMin) / aPer)) + 1;
+      }
+      for (int k = k0; k <= k1; ++k)
+      {
+        const double xs = x - k * aPer; // the point moved instead of the polygon
+        for (std::size_t i = 0; i + 1 < aPoly.size(); ++i)
+          aNb += aCross(aPoly[i], aPoly[i + 1], xs);
+        if (aLoop.closed) // a loop round the surface ends where its next copy starts
+          aNb += aCross(aPoly.back(), aPoly.front(), xs);
+      }
+    }
+    return (aNb & 1) != 0;
+  }
+
+  Handle(Geom_Surface)                     myS;
+  std::vector<IGESControlShapeCheck::Loop> myLoops;
+  Mode                                     myMode    = Natural;
+  bool                                     isFlipped = false;
+  double                                   myPU = 0.0, myPV = 0.0;
+};
 
 // The distance from theP to the 3D curve of theEdge over its range.
 inline double edgeDistance(const TopoDS_Edge& theEdge, const gp_Pnt& theP)
@@ -255,10 +386,13 @@ public:
       try
       {
         BRepBndLib::Add(anElement.face, anElement.box, Standard_False);
-        anElement.loops = IGESControlShapeCheck::MeasureLoops(anElement.face);
-        for (const IGESControlShapeCheck::Loop& aLoop : anElement.loops)
-          anElement.classified = anElement.classified && aLoop.closed && aLoop.complete;
-        BRepTools::UVBounds(anElement.face, anElement.u0, anElement.u1, anElement.v0, anElement.v1);
+        anElement.classified = anElement.domain.Build(anElement.face);
+        if (!anElement.classified)
+        {
+          anElement.domain.u0 = anElement.domain.u1 = anElement.domain.v0 = anElement.domain.v1 = 0.0;
+          BRepTools::UVBounds(anElement.face, anElement.domain.u0, anElement.domain.u1, anElement.domain.v0,
+                              anElement.domain.v1);
+        }
       }
       catch (const Standard_Failure&)
       {
@@ -323,10 +457,9 @@ private:
     TopoDS_Edge                                edge;
     double                                     tol = 0.0;
     Bnd_Box                                    box;
-    std::vector<IGESControlShapeCheck::Loop>   loops;
+    Detail::FaceDomain                         domain;
     std::vector<TopoDS_Edge>                   bounds;
-    bool                                       classified = true;
-    double                                     u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    bool                                       classified = false;
   };
 
   static std::vector<std::size_t> byBox(const std::vector<Element>& theElements, const gp_Pnt& theP)
@@ -347,44 +480,37 @@ private:
   // loops cannot classify it), the distance to the face's edges elsewhere.
   static double faceDistance(const Element& theFace, const gp_Pnt& theP, double& theTol, bool& isUnclassified)
   {
-    const Handle(Geom_Surface) aS = BRep_Tool::Surface(theFace.face);
+    const Handle(Geom_Surface) aS    = BRep_Tool::Surface(theFace.face);
+    const Detail::FaceDomain&  aD    = theFace.domain;
     double                     aBest = std::numeric_limits<double>::infinity();
     try
     {
-      if (std::isfinite(theFace.u1 - theFace.u0) && std::isfinite(theFace.v1 - theFace.v0))
+      if (std::isfinite(aD.u1 - aD.u0) && std::isfinite(aD.v1 - aD.v0))
       {
         double aSU0, aSU1, aSV0, aSV1;
         aS->Bounds(aSU0, aSU1, aSV0, aSV1);
-        const double aDU = 0.1 * (theFace.u1 - theFace.u0) + 1e-9, aDV = 0.1 * (theFace.v1 - theFace.v0) + 1e-9;
+        const double aDU = 0.1 * (aD.u1 - aD.u0) + 1e-9, aDV = 0.1 * (aD.v1 - aD.v0) + 1e-9;
         const bool   isUP = aS->IsUPeriodic(), isVP = aS->IsVPeriodic();
         GeomAPI_ProjectPointOnSurf aProj;
-        aProj.Init(aS, isUP ? theFace.u0 - aDU : std::max(aSU0, theFace.u0 - aDU),
-                   isUP ? theFace.u1 + aDU : std::min(aSU1, theFace.u1 + aDU),
-                   isVP ? theFace.v0 - aDV : std::max(aSV0, theFace.v0 - aDV),
-                   isVP ? theFace.v1 + aDV : std::min(aSV1, theFace.v1 + aDV));
+        aProj.Init(aS, isUP ? aD.u0 - aDU : std::max(aSU0, aD.u0 - aDU), isUP ? aD.u1 + aDU : std::min(aSU1, aD.u1 + aDU),
+                   isVP ? aD.v0 - aDV : std::max(aSV0, aD.v0 - aDV), isVP ? aD.v1 + aDV : std::min(aSV1, aD.v1 + aDV));
         aProj.Perform(theP);
-        if (aProj.IsDone() && aProj.NbPoints() > 0)
+        // The nearest foot inside the domain (every foot where it cannot
+        // be read).
+        for (int k = 1; aProj.IsDone() && k <= aProj.NbPoints(); ++k)
         {
           double u = 0.0, v = 0.0;
-          aProj.LowerDistanceParameters(u, v);
-          bool isIn = theFace.loops.empty();
-          if (!theFace.classified)
-          {
-            isIn           = true;
-            isUnclassified = true;
-          }
-          double aPU = 0.0, aPV = 0.0;
-          Detail::periods(aS, aPU, aPV);
-          for (int k = -1; k <= 1 && !isIn; ++k)
-            for (int l = -1; l <= 1 && !isIn; ++l)
-              if ((k == 0 || aPU > 0.0) && (l == 0 || aPV > 0.0))
-                isIn = Detail::inside(theFace.loops, gp_Pnt2d(u + k * aPU, v + l * aPV));
-          if (isIn)
-            aBest = aProj.LowerDistance();
+          aProj.Parameters(k, u, v);
+          if (aProj.Distance(k) < aBest && (!theFace.classified || aD.Inside(gp_Pnt2d(u, v))))
+            aBest = aProj.Distance(k);
         }
+        isUnclassified = !theFace.classified && std::isfinite(aBest);
       }
       else
-        aBest = 0.0; // an unbounded face: not judged
+      {
+        aBest          = 0.0; // an unbounded face: not judged
+        isUnclassified = true;
+      }
     }
     catch (const Standard_Failure&)
     {
@@ -412,11 +538,18 @@ struct Sample
   bool   onEdge = false;
 };
 
-// Points inside the faces' loops (theGrid x theGrid over each face's
-// parameter box) and along the edges (theAlong inner points each).
-inline std::vector<Sample> Samples(const TopoDS_Shape& theShape, const int theGrid = 6, const int theAlong = 5)
+// Points inside every face (theGrid x theGrid over its parameter box, the
+// grid four then sixteen times finer where fewer than THE_FEWEST points
+// fall inside, at most theGrid x theGrid kept, spread over those found) and
+// along the edges (theAlong inner points each).  theUnsampled counts the
+// faces that give none.
+constexpr int THE_FEWEST = 4;
+
+inline std::vector<Sample> Samples(const TopoDS_Shape& theShape, int& theUnsampled, const int theGrid = 6,
+                                   const int theAlong = 5)
 {
   std::vector<Sample> aSamples;
+  theUnsampled = 0;
   if (theShape.IsNull())
     return aSamples;
   TopTools_IndexedMapOfShape aFaces, anEdges;
@@ -425,30 +558,39 @@ inline std::vector<Sample> Samples(const TopoDS_Shape& theShape, const int theGr
   for (int i = 1; i <= aFaces.Extent(); ++i)
   {
     const TopoDS_Face aFace = TopoDS::Face(aFaces.FindKey(i).Oriented(TopAbs_FORWARD));
+    std::vector<gp_Pnt2d> anIn;
     try
     {
-      const std::vector<IGESControlShapeCheck::Loop> aLoops = IGESControlShapeCheck::MeasureLoops(aFace);
-      bool                                           isClassified = !aLoops.empty();
-      for (const IGESControlShapeCheck::Loop& aLoop : aLoops)
-        isClassified = isClassified && aLoop.closed && aLoop.complete;
-      if (!isClassified)
-        continue;
-      double u0, u1, v0, v1;
-      BRepTools::UVBounds(aFace, u0, u1, v0, v1);
-      if (!std::isfinite(u1 - u0) || !std::isfinite(v1 - v0))
-        continue;
-      const Handle(Geom_Surface) aS = BRep_Tool::Surface(aFace);
-      for (int a = 0; a < theGrid; ++a)
-        for (int b = 0; b < theGrid; ++b)
+      Detail::FaceDomain aDomain;
+      if (aDomain.Build(aFace))
+        for (const int aGrid : {theGrid, 4 * theGrid, 16 * theGrid})
         {
-          const gp_Pnt2d aUV(u0 + (u1 - u0) * (a + 0.5) / theGrid, v0 + (v1 - v0) * (b + 0.5) / theGrid);
-          if (Detail::inside(aLoops, aUV))
-            aSamples.push_back({aS->Value(aUV.X(), aUV.Y()), BRep_Tool::Tolerance(aFace), false});
+          anIn.clear();
+          for (int a = 0; a < aGrid; ++a)
+            for (int b = 0; b < aGrid; ++b)
+            {
+              const gp_Pnt2d aUV(aDomain.u0 + (aDomain.u1 - aDomain.u0) * (a + 0.5) / aGrid,
+                                 aDomain.v0 + (aDomain.v1 - aDomain.v0) * (b + 0.5) / aGrid);
+              if (aDomain.Inside(aUV))
+                anIn.push_back(aUV);
+            }
+          if (anIn.size() >= static_cast<std::size_t>(THE_FEWEST))
+            break;
         }
+      const Handle(Geom_Surface) aS     = BRep_Tool::Surface(aFace);
+      const std::size_t          aKept  = std::min(anIn.size(), static_cast<std::size_t>(theGrid * theGrid));
+      for (std::size_t k = 0; k < aKept; ++k)
+      {
+        const gp_Pnt2d& aUV = anIn[k * anIn.size() / aKept];
+        aSamples.push_back({aS->Value(aUV.X(), aUV.Y()), BRep_Tool::Tolerance(aFace), false});
+      }
     }
     catch (const Standard_Failure&)
     {
+      anIn.clear();
     }
+    if (anIn.empty())
+      ++theUnsampled;
   }
   for (int i = 1; i <= anEdges.Extent(); ++i)
   {
@@ -469,7 +611,7 @@ inline Comparison Compare(const TopoDS_Shape& theFrom, const TopoDS_Shape& theTo
 {
   Comparison   aResult;
   const Target aTarget(theTo);
-  for (const Sample& aSample : Samples(theFrom))
+  for (const Sample& aSample : Samples(theFrom, aResult.unsampled))
   {
     double       aTol   = 0.0;
     bool         isUncl = false;

@@ -9,6 +9,7 @@
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_TestTools.hxx"
+#include "../../Mendora/ShapeConstruct/ShapeConstructNarrowPatch.hxx"
 
 #include <BRepGProp.hxx>
 #include <BRepLib_MakeEdge.hxx>
@@ -22,6 +23,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -107,7 +109,7 @@ struct Trip
     return counts.faces == theOriginal.faces && counts.uses == theOriginal.uses;
   }
 
-  bool Same() const { return written && there.beyond == 0 && back.beyond == 0; }
+  bool Same() const { return written && there.Agrees() && back.Agrees(); }
 };
 
 Trip roundTrip(const TopoDS_Shape& theShape, const int theMode, const std::string& theKeptName = std::string())
@@ -323,8 +325,8 @@ TEST(IGESControl_RoundTrip, HandMadeFilesComeBackTheSame)
     ASSERT_TRUE(aTrip.written) << aLabel;
     EXPECT_TRUE(aTrip.CountsKept(aCounts, aCase.mode)) << aLabel << ": " << aCounts.Line() << " became "
                                                        << aTrip.counts.Line();
-    EXPECT_EQ(aTrip.there.beyond, 0) << aLabel << ": " << aTrip.there.Line();
-    EXPECT_EQ(aTrip.back.beyond, 0) << aLabel << ": " << aTrip.back.Line();
+    EXPECT_TRUE(aTrip.there.Agrees()) << aLabel << ": " << aTrip.there.Line();
+    EXPECT_TRUE(aTrip.back.Agrees()) << aLabel << ": " << aTrip.back.Line();
     EXPECT_GT(aTrip.there.samples, 10) << aLabel;
     EXPECT_GT(aTrip.back.samples, 10) << aLabel;
     // The area of the face read back, against the figure's.
@@ -584,8 +586,8 @@ TEST(IGESControl_RoundTrip, CircleOfCylinderParametersIsWritten)
       ASSERT_TRUE(aTrip.written) << aLabel;
       EXPECT_EQ(aTrip.counts.faces, 1) << aLabel;
       EXPECT_EQ(aTrip.counts.uses, 1) << aLabel;
-      EXPECT_EQ(aTrip.there.beyond, 0) << aLabel << ": " << aTrip.there.Line();
-      EXPECT_EQ(aTrip.back.beyond, 0) << aLabel << ": " << aTrip.back.Line();
+      EXPECT_TRUE(aTrip.there.Agrees()) << aLabel << ": " << aTrip.there.Line();
+      EXPECT_TRUE(aTrip.back.Agrees()) << aLabel << ": " << aTrip.back.Line();
       GProp_GProps aProps;
       BRepGProp::SurfaceProperties(aTrip.shape, aProps);
       EXPECT_NEAR(std::abs(aProps.Mass()), 2.0 * THE_PI * aRadius * aRadius, 1e-4) << aLabel;
@@ -1234,5 +1236,170 @@ TEST(IGESControl_RoundTrip, CapBeyondItsLoopKeepsItsPole)
       EXPECT_LT(surfaceDistance(aBack, aPole), 1.0e-6) << isSouth << ", mode " << aMode;
       EXPECT_LT(surfaceDistance(aBack, aHalfWay), 1.0e-6) << isSouth << ", mode " << aMode;
     }
+  }
+}
+
+// The comparison reads every face's domain, a loop round the surface
+// included: hemispheres of the sphere of radius 2 between the meridians
+// u = 0 and u = pi, given as the lune u in [0, pi] that closes in the
+// parameter plane, as the same lune run round the axis (the chord along
+// its north pole turned to +u, its second meridian at u = 2 pi: a cap
+// reaching the north pole), as the other lune, and the whole sphere without
+// loops.  Each half is the same as itself in either form and differs from
+// the other half both ways; the whole sphere is not on a half.
+TEST(IGESControl_RoundTrip, ComparisonTellsTheHalvesOfASphereApartInEveryReading)
+{
+  const double                        THE_PI = 2.0 * THE_PI_HALF;
+  const Handle(Geom_SphericalSurface) aS     = new Geom_SphericalSurface(gp_Ax3(gp::XOY()), 2.0);
+  BRep_Builder                        aB;
+  TopoDS_Vertex                       aSouth, aNorth;
+  aB.MakeVertex(aSouth, aS->Value(0.0, -THE_PI_HALF), 1.0e-7);
+  aB.MakeVertex(aNorth, aS->Value(0.0, THE_PI_HALF), 1.0e-7);
+  // The face bounded by the meridians at theU0 (run down) and theU1 (run
+  // up) and the chords along the poles between them, theNorthTo the end of
+  // the north chord that starts at theU1.
+  const auto aLune = [&](const double theU0, const double theU1, const double theNorthTo) {
+    TopoDS_Face aFace;
+    aB.MakeFace(aFace, aS, 1.0e-7);
+    const auto aChord = [&](const TopoDS_Vertex& theV, const double theV0, const double theFrom,
+                            const double theTo) {
+      TopoDS_Edge anEdge;
+      aB.MakeEdge(anEdge);
+      aB.Add(anEdge, theV.Oriented(TopAbs_FORWARD));
+      aB.Add(anEdge, theV.Oriented(TopAbs_REVERSED));
+      aB.Degenerated(anEdge, Standard_True);
+      aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(theFrom, theV0), gp_Dir2d(theTo > theFrom ? 1.0 : -1.0, 0.0)),
+                    aFace, 1.0e-7);
+      aB.Range(anEdge, aFace, 0.0, std::abs(theTo - theFrom));
+      return anEdge;
+    };
+    const auto aMeridian = [&](const double theU, const bool isUp) {
+      TopoDS_Edge anEdge;
+      aB.MakeEdge(anEdge, aS->UIso(theU), 1.0e-7);
+      aB.Add(anEdge, aSouth.Oriented(TopAbs_FORWARD));
+      aB.Add(anEdge, aNorth.Oriented(TopAbs_REVERSED));
+      aB.Range(anEdge, -THE_PI_HALF, THE_PI_HALF);
+      aB.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(theU, 0.0), gp_Dir2d(0.0, 1.0)), aFace, 1.0e-7);
+      aB.Range(anEdge, aFace, -THE_PI_HALF, THE_PI_HALF);
+      return isUp ? anEdge : TopoDS::Edge(anEdge.Reversed());
+    };
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, aChord(aSouth, -THE_PI_HALF, theU0, theU1));
+    aB.Add(aWire, aMeridian(theU1, true));
+    aB.Add(aWire, aChord(aNorth, THE_PI_HALF, theU1, theNorthTo));
+    aB.Add(aWire, aMeridian(theNorthTo == theU0 ? theU0 : theNorthTo, false));
+    aB.Add(aFace, aWire);
+    return aFace;
+  };
+  TopoDS_Face aWhole;
+  aB.MakeFace(aWhole, aS, 1.0e-7);
+  const TopoDS_Face aFirst = aLune(0.0, THE_PI, 0.0), aRound = aLune(0.0, THE_PI, 2.0 * THE_PI),
+                    aSecond = aLune(THE_PI, 2.0 * THE_PI, THE_PI);
+  struct Case
+  {
+    const char*        name;
+    const TopoDS_Face& from;
+    const TopoDS_Face& to;
+    bool               agrees;
+  };
+  const Case aCases[] = {
+    {"first half on itself run round", aFirst, aRound, true}, {"first half run round on itself", aRound, aFirst, true},
+    {"first half on the second", aFirst, aSecond, false},    {"second half on the first", aSecond, aFirst, false},
+    {"half run round on the second", aRound, aSecond, false}, {"second half on the one run round", aSecond, aRound, false},
+    {"whole sphere on a half", aWhole, aFirst, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    const RoundTrip::Comparison aCmp = RoundTrip::Compare(aCase.from, aCase.to);
+    EXPECT_EQ(aCmp.unsampled, 0) << aCase.name;
+    EXPECT_EQ(aCmp.unclassified, 0) << aCase.name;
+    EXPECT_EQ(aCmp.Agrees(), aCase.agrees) << aCase.name << ": " << aCmp.Line();
+  }
+  // A face whose loop has an edge without parameter curve is counted, not
+  // left out.
+  TopoDS_Face aBare;
+  aB.MakeFace(aBare, aS, 1.0e-7);
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, BRepLib_MakeEdge(aS->VIso(0.0)).Edge());
+  aB.Add(aBare, aWire);
+  EXPECT_EQ(RoundTrip::Compare(aBare, aWhole).unsampled, 1);
+  EXPECT_FALSE(RoundTrip::Compare(aBare, aWhole).Agrees());
+}
+
+// The narrow end patch as a face of its four sides, written without
+// parameter curves in either mode and read back: the same face with its
+// four edges and no degenerated one (the projection of the narrow side
+// stopped short of its corners, and a degenerated edge closed the gap).
+TEST(IGESControl_RoundTrip, PatchRunningOutAtANarrowSideKeepsItsFourEdgesWithoutCurves)
+{
+  IGESControl_Controller::Init();
+  const TopoDS_Face aFace = BRepLib_MakeFace(ShapeConstructTest::narrowEndPatch(), 1.0e-7).Face();
+  ASSERT_EQ(RoundTrip::Count(aFace).edges, 4);
+  for (const int aMode : {0, 1})
+  {
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    ASSERT_FALSE(aBack.IsNull()) << aMode;
+    int aNbDegenerated = 0;
+    for (TopExp_Explorer anE(aBack, TopAbs_EDGE); anE.More(); anE.Next())
+      aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) ? 1 : 0;
+    EXPECT_EQ(aNbDegenerated, 0) << aMode;
+    EXPECT_EQ(RoundTrip::Count(aBack).edges, 4) << aMode;
+    EXPECT_TRUE(RoundTrip::Compare(aFace, aBack).Agrees()) << aMode << ": " << RoundTrip::Compare(aFace, aBack).Line();
+    EXPECT_TRUE(RoundTrip::Compare(aBack, aFace).Agrees()) << aMode << ": " << RoundTrip::Compare(aBack, aFace).Line();
+    EXPECT_EQ(IGESControlShapeCheck::Measure(aBack).Failing(), 0u) << aMode;
+  }
+}
+
+// A face of a plane bounded by one edge, its curve a B-spline below C1 at
+// its knots, written without parameter curves in faces mode and read back:
+// a loop of two cubic arcs whose tangents at their joint agree, their
+// speeds not (a knot that only changes the speed), comes back as one edge,
+// and a square as a B-spline of degree 1, whose knots are corners, as its
+// four sides; either face the same.
+TEST(IGESControl_RoundTrip, ASplineBoundaryIsCutAtItsCornersOnlyWithoutCurves)
+{
+  IGESControl_Controller::Init();
+  TColgp_Array1OfPnt      anArcPoles(1, 7), aSquarePoles(1, 5);
+  TColStd_Array1OfReal    anArcKnots(1, 3), aSquareKnots(1, 5);
+  TColStd_Array1OfInteger anArcMults(1, 3), aSquareMults(1, 5);
+  const double            aX[7] = {2, 2, -2, -2, -2, 2, 2}, aY[7] = {0, 2, 2, 0, -1, -1, 0};
+  for (int i = 1; i <= 7; ++i)
+    anArcPoles(i) = gp_Pnt(aX[i - 1], aY[i - 1], 0.0);
+  for (int i = 1; i <= 3; ++i)
+  {
+    anArcKnots(i) = i - 1.0;
+    anArcMults(i) = i == 2 ? 3 : 4;
+  }
+  const double aSX[5] = {2, 0, -2, 0, 2}, aSY[5] = {0, 2, 0, -2, 0};
+  for (int i = 1; i <= 5; ++i)
+  {
+    aSquareKnots(i) = i - 1.0;
+    aSquareMults(i) = i == 1 || i == 5 ? 2 : 1;
+    aSquarePoles(i) = gp_Pnt(aSX[i - 1], aSY[i - 1], 0.0);
+  }
+  struct Case
+  {
+    const char*               name;
+    Handle(Geom_BSplineCurve) curve;
+    int                       uses;
+  };
+  const Case aCases[] = {
+    {"two arcs", new Geom_BSplineCurve(anArcPoles, anArcKnots, anArcMults, 3), 1},
+    {"square", new Geom_BSplineCurve(aSquarePoles, aSquareKnots, aSquareMults, 1), 4},
+  };
+  for (const Case& aCase : aCases)
+  {
+    ASSERT_LT(aCase.curve->Continuity(), GeomAbs_C1) << aCase.name;
+    TopoDS_Wire aWire;
+    BRep_Builder().MakeWire(aWire);
+    BRep_Builder().Add(aWire, BRepLib_MakeEdge(aCase.curve).Edge());
+    const TopoDS_Face aFace = BRepLib_MakeFace(gp_Pln(gp::XOY()), aWire).Face();
+    ASSERT_EQ(RoundTrip::Count(aFace).uses, 1) << aCase.name;
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, 0, false);
+    EXPECT_EQ(RoundTrip::Count(aBack).uses, aCase.uses) << aCase.name;
+    EXPECT_TRUE(RoundTrip::Compare(aFace, aBack).Agrees()) << aCase.name << ": " << RoundTrip::Compare(aFace, aBack).Line();
+    EXPECT_TRUE(RoundTrip::Compare(aBack, aFace).Agrees()) << aCase.name << ": " << RoundTrip::Compare(aBack, aFace).Line();
   }
 }

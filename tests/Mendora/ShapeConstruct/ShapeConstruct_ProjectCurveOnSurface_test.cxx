@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "../../Fundra/Standard/Standard_TestSanitizer.hxx"
+#include "ShapeConstructNarrowPatch.hxx"
 
 #include <algorithm>
 #include <cmath>
@@ -968,4 +969,31 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, FindsTheTurnOfAThreadItsCurveLiesOn)
         EXPECT_NEAR(uv.Y(), t, 1.0e-6) << u << " " << aFrom << " " << t;
       }
     }
+}
+
+// The side v = 0 of the narrow end patch, as a curve either way, is the
+// segment v = 0 of the parameter plane, u = t or 1 - t, its ends at the
+// corners, where the surface moves less than the tolerance over a
+// hundredth of u before them.
+TEST(ShapeConstruct_ProjectCurveOnSurface, ASideRunningSlowlyIntoItsCornersEndsThere)
+{
+  const Handle(Geom_BezierSurface) aPatch = ShapeConstructTest::narrowEndPatch();
+  TColgp_Array1OfPnt               aSide(1, 4);
+  for (int i = 1; i <= 4; ++i)
+    aSide(i) = aPatch->Pole(i, 1);
+  for (const bool isReversed : {false, true})
+  {
+    const Handle(Geom_BezierCurve) aCurve = new Geom_BezierCurve(aSide);
+    if (isReversed)
+      aCurve->Reverse();
+    Standard_Real              aDev = -1.0;
+    const Handle(Geom2d_Curve) aPC  = ShapeConstruct_ProjectCurveOnSurface::Perform(aCurve, 0.0, 1.0, aPatch, 1.0e-7, aDev);
+    ASSERT_FALSE(aPC.IsNull()) << isReversed;
+    EXPECT_LE(aDev, 1.0e-7) << isReversed;
+    for (int i = 0; i <= 16; ++i)
+    {
+      const double t = i / 16.0;
+      EXPECT_LE(aPC->Value(t).Distance(gp_Pnt2d(isReversed ? 1.0 - t : t, 0.0)), 1.0e-9) << isReversed << ", " << t;
+    }
+  }
 }

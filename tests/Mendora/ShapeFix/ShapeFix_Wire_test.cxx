@@ -399,6 +399,49 @@ TEST(ShapeFix_Wire, FixDegeneratedCurvesGivesTheSegmentBetweenTheNeighbours)
   }
 }
 
+// On the triangle patch above, the loop's edge at the apex not marked
+// degenerated, its parameter curve a projection's guess along the
+// collapsed side (0.4 to 0.6), the apex's vertex of tolerance 1e-3 and the
+// fixer's precision as large.  An edge whose 3D curve is one point (a
+// file's edge of no length) gets the segment from (2, 1) to (0, 1) between
+// its neighbours, keeping its 3D curve, not degenerated, at the confusion
+// tolerance; one whose 3D curve only lies within the vertex's tolerance of
+// a point (1e-5 long) is left as it is (the patch is closed in neither
+// direction).
+TEST(ShapeFix_Wire, FixDegeneratedCurvesKeepsAnEdgeOfNoLengthAsGiven)
+{
+  const gp_Pnt                      aO(0, 0, 0), aX(2, 0, 0), anApex(1, 1, 0);
+  const Handle(Geom_BSplineSurface) aPatch = bilinear(aO, aX, anApex, anApex, 2.0, 1.0);
+  for (const double aLength : {0.0, 1.0e-5})
+  {
+    SCOPED_TRACE(aLength);
+    BRep_Builder aB;
+    TopoDS_Face  aFace;
+    aB.MakeFace(aFace, aPatch, 1.0e-7);
+    const TopoDS_Vertex aV0 = vertexAt(aO), aV1 = vertexAt(aX), aVA = vertexAt(anApex, 1.0e-3);
+    const TopoDS_Edge   aPole = edgeOn(aFace, segment(anApex, anApex.Translated(gp_Vec(aLength, 0, 0))), 0, 1,
+                                       segment(gp_Pnt2d(0.4, 1), gp_Pnt2d(0.6, 1)), 0, 1, aVA, aVA);
+    const TopoDS_Wire   aWire = wireOf(
+      {edgeOn(aFace, segment(aO, aX), 0, 1, segment(gp_Pnt2d(0, 0), gp_Pnt2d(2, 0)), 0, 1, aV0, aV1),
+       edgeOn(aFace, segment(aX, anApex), 0, 1, segment(gp_Pnt2d(2, 0), gp_Pnt2d(2, 1)), 0, 1, aV1, aVA), aPole,
+       edgeOn(aFace, segment(anApex, aO), 0, 1, segment(gp_Pnt2d(0, 1), gp_Pnt2d(0, 0)), 0, 1, aVA, aV0)});
+    aB.Add(aFace, aWire);
+
+    ShapeFix_Wire aFix(aWire, aFace, 1.0e-3);
+    const bool    isPoint = aLength == 0.0;
+    EXPECT_EQ(aFix.FixDegeneratedCurves(), isPoint);
+    EXPECT_FALSE(BRep_Tool::Degenerated(aPole));
+    Standard_Real aF = 0.0, aL = 0.0;
+    EXPECT_FALSE(BRep_Tool::Curve(aPole, aF, aL).IsNull());
+    EXPECT_LT(uvEnd(aPole, aFace, false).Distance(isPoint ? gp_Pnt2d(2, 1) : gp_Pnt2d(0.4, 1)), 1e-12);
+    EXPECT_LT(uvEnd(aPole, aFace, true).Distance(isPoint ? gp_Pnt2d(0, 1) : gp_Pnt2d(0.6, 1)), 1e-12);
+    if (!isPoint)
+      continue;
+    EXPECT_LE(BRep_Tool::Tolerance(aPole), 1.0e-7);
+    EXPECT_EQ(nbOpenJointsUV(aFace), 0);
+  }
+}
+
 // On the unit sphere (u the longitude, v the latitude), the face over the
 // longitudes [0, a] of the northern hemisphere: the equator from 0 to a,
 // the meridian u = a up to the pole and the meridian u = 0 back down (stored
