@@ -241,9 +241,11 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // pieces.
     {"tests/data/iges/healing/revolution_meridian_from_axis.igs", inMode(Size, 0)},
     // Each face's curve over the apex, read, is cut at its corners into
-    // three edges, the middle one of no length along the pole between two
-    // vertices 1.4e-9 apart there, which B-rep mode writes as one vertex.
-    {"tests/data/iges/healing/revolution_inner_pole_passages.igs", inMode(Counts, 1)},
+    // three edges, the middle one of no length along the pole (its 3D
+    // curve one point, kept as given); faces mode writes each loop's
+    // curves as one and gives the middle pieces back within their
+    // neighbours: 6 edge uses for 8, the same faces.
+    {"tests/data/iges/healing/revolution_inner_pole_passages.igs", inMode(Counts, 0)},
     // One solid defined once and placed three times: written as three
     // solids, a little over three times the file in either mode.
     {"tests/data/iges/healing/brep_quarter_cone_placements.igs", inMode(Size, 0) | inMode(Size, 1)},

@@ -1036,8 +1036,10 @@ TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
 // projection of its point, or a segment along the pole the way the loop
 // runs), leaves the plane's edge as it is, with its 3D
 // curve, and both faces valid: on the sphere the loop runs along the pole
-// from a back to 0, by a degenerated copy of the edge where the curve
-// there does not run that way already.
+// from a back to 0, where the curve there does not run that way already by
+// the chord on the edge itself when its 3D curve is one point, by a
+// degenerated copy of the edge when it only lies within its vertices'
+// tolerance of one.
 TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
 {
   const double a = 0.5 * THE_PI, aTop = 0.5 * THE_PI;
@@ -1055,17 +1057,22 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
   };
   const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
   const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(gp::Origin(), -gp::DY(), gp::DX()));
+  // A 3D curve of one point is kept as given, and the edge given the chord
+  // on the sphere; one that only lies within its vertices' tolerance of a
+  // point (5e-7 long, vertices of 1e-6) gives the wire a degenerated copy.
+  for (const bool isPoint : {true, false})
   for (const Case& c : aCases)
   {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (isPoint ? ", a curve of one point" : ", a curve within its vertices' tolerance"));
+    const double aPoleTol = isPoint ? 1.0e-7 : 1.0e-6;
     BRep_Builder aB;
     TopoDS_Face  aFace, aFlat;
     aB.MakeFace(aFace, aSphere, 1.0e-7);
     aB.MakeFace(aFlat, aPlane, 1.0e-7);
     const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
     const gp_Pnt        aPole(0, 0, 1);
-    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())), aPoleA = vertexAt(aPole),
-                        aPole0 = vertexAt(aPole), aCentre = vertexAt(gp::Origin());
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())), aPoleA = vertexAt(aPole, aPoleTol),
+                        aPole0 = vertexAt(aPole, aPoleTol), aCentre = vertexAt(gp::Origin());
     const auto meridian = [](const gp_Dir& theTo) {
       return Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp::Origin(), theTo.Crossed(gp::DZ()), theTo), 1.0));
     };
@@ -1076,7 +1083,7 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     const TopoDS_Edge aDown     = edgeOn(aFace, meridian(gp::DX()), 0, aTop,
                                          new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, aTop, aV0, aPole0);
     TopoDS_Edge       aTiny;
-    aB.MakeEdge(aTiny, segment(aPole, aPole), 1.0e-7);
+    aB.MakeEdge(aTiny, segment(aPole, isPoint ? aPole : gp_Pnt(5.0e-7, 0.0, 1.0)), aPoleTol);
     aB.Range(aTiny, 0.0, 1.0);
     aB.Add(aTiny, aPoleA.Oriented(TopAbs_FORWARD));
     aB.Add(aTiny, aPole0.Oriented(TopAbs_REVERSED));
@@ -1109,8 +1116,8 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
     EXPECT_EQ(aFix.FixDegeneratedCurves(), !c.isKept);
     const TopoDS_Edge& anAtPole = aFix.WireData()->Edge(3);
-    EXPECT_EQ(anAtPole.IsSame(aTiny), c.isKept);
-    EXPECT_EQ(BRep_Tool::Degenerated(anAtPole), !c.isKept);
+    EXPECT_EQ(anAtPole.IsSame(aTiny), c.isKept || isPoint);
+    EXPECT_EQ(BRep_Tool::Degenerated(anAtPole), !c.isKept && !isPoint);
     EXPECT_TRUE(TopExp::FirstVertex(anAtPole, Standard_True).IsSame(aPoleA));
     EXPECT_TRUE(TopExp::LastVertex(anAtPole, Standard_True).IsSame(aPole0));
     EXPECT_LT(uvEnd(anAtPole, aFace, false).Distance(gp_Pnt2d(a, aTop)), 1e-12);
@@ -1132,7 +1139,7 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     int aNbDegenerated = 0;
     for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
       aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) ? 1 : 0;
-    EXPECT_EQ(aNbDegenerated, c.isKept ? 0 : 1);
+    EXPECT_EQ(aNbDegenerated, c.isKept || isPoint ? 0 : 1);
     for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
       EXPECT_NEAR(MendoraLoopMeasures::loopArea(TopoDS::Wire(aW.Value()), aFace), a * aTop, 1e-9);
   }
