@@ -37,6 +37,21 @@
 
 namespace
 {
+// theShape written in writer mode theMode without parameter curves and
+// read back (null where either fails, a failure then), with the figures of
+// its check, which must find nothing failing.
+TopoDS_Shape readBackValid(const TopoDS_Shape& theShape, const int theMode, IGESControlShapeCheck::Figures& theFig)
+{
+  const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(theShape, theMode, false);
+  if (aBack.IsNull())
+  {
+    ADD_FAILURE() << "not written or not read back";
+    return aBack;
+  }
+  theFig = IGESControlShapeCheck::Measure(aBack);
+  EXPECT_EQ(theFig.Failing(), 0u) << theFig.Line();
+  return aBack;
+}
 
 // Where the use of theE in its wire starts (theEnd false) or ends on theF.
 gp_Pnt2d endOf(const TopoDS_Edge& theE, const TopoDS_Face& theF, const bool theEnd)
@@ -106,12 +121,9 @@ TEST(IGESControl_ReadPoleEdges, AVertexAtAPoleGetsItsSegmentAlongThePole)
   for (const Case& c : aCases)
   {
     SCOPED_TRACE(c.name);
-    const TopoDS_Shape aBack =
-      IGESControlTest::WrittenAndRead(BRepLib_MakeFace(aS, c.u0, c.u1, c.v0, c.v1, 1e-7).Face(), 1, false);
+    IGESControlShapeCheck::Figures aFig;
+    const TopoDS_Shape aBack = readBackValid(BRepLib_MakeFace(aS, c.u0, c.u1, c.v0, c.v1, 1e-7).Face(), 1, aFig);
     ASSERT_FALSE(aBack.IsNull());
-
-    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
-    EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
     EXPECT_EQ(aFig.usesWithoutPCurve, 0);
     EXPECT_EQ(aFig.facesNoArea, 0);
     // Area of a zone of the sphere between two longitudes and latitudes.
@@ -197,11 +209,9 @@ TEST(IGESControl_ReadPoleEdges, EdgesOfNoLengthAtThePolesRunAlongThemAsGiven)
   for (const int aMode : {0, 1}) // faces, B-rep
   {
     SCOPED_TRACE(aMode);
-    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    IGESControlShapeCheck::Figures aFig;
+    const TopoDS_Shape             aBack = readBackValid(aFace, aMode, aFig);
     ASSERT_FALSE(aBack.IsNull());
-
-    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
-    EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
     EXPECT_EQ(aFig.usesWithoutPCurve, 0);
     EXPECT_EQ(aFig.facesNoArea, 0);
     GProp_GProps aProps;
@@ -263,10 +273,9 @@ TEST(IGESControl_ReadPoleEdges, AnEdgeOfNoLengthAlongACollapsedSideOfAPatchStays
   for (const int aMode : {0, 1}) // faces, B-rep
   {
     SCOPED_TRACE(aMode);
-    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(aFace, aMode, false);
+    IGESControlShapeCheck::Figures aFig;
+    const TopoDS_Shape             aBack = readBackValid(aFace, aMode, aFig);
     ASSERT_FALSE(aBack.IsNull());
-    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
-    EXPECT_EQ(aFig.Failing(), 0u) << aFig.Line();
     const EdgesOfNoLength anEdges = edgesOfNoLength(aBack);
     EXPECT_EQ(anEdges.edges, 4);
     ASSERT_EQ(anEdges.runs.size(), 1u);
