@@ -559,6 +559,7 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
     }
     if (myFunc.NbExt() == 0)
       SearchFeet(P);
+    LeaveSaddle(P);
   }
 
   if (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth)
@@ -963,6 +964,8 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
     FindSolution(P, myUValues->Value(aSol.U()), myVValues->Value(aSol.V()), aPass == 0);
     if (aPass == 0 && myFunc.NbExt() == 0)
       SearchFeet(P);
+    if (aPass == 0)
+      LeaveSaddle(P);
   }
 }
 
@@ -981,10 +984,17 @@ void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, cons
   myIsDone = Standard_True;
   if (aSolver.IsDone() || !theIsMinimum)
     return;
+  DescendFrom(P, U, V);
+}
 
-  Standard_Real aX[2] = {U, V};
-  if (!descendToFoot(*mySurface, P, anInfData, aSupData, aTolData, aX))
-    return;
+Standard_Boolean Extrema_GenExtPS::DescendFrom(const gp_Pnt& P, const Standard_Real U, const Standard_Real V)
+{
+  const Standard_Real aTol[2] = {myParTolU, myParTolV};
+  const Standard_Real aLo[2]  = {myUMin, myVMin};
+  const Standard_Real aHi[2]  = {myUMax, myVMax};
+  Standard_Real       aX[2]   = {U, V};
+  if (!descendToFoot(*mySurface, P, aLo, aHi, aTol, aX))
+    return Standard_False;
   // Evaluated there, the function records the foot as the root finder's
   // roots are recorded.
   Standard_Real aValues[2] = {0.0, 0.0};
@@ -992,6 +1002,85 @@ void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, cons
   const math_Vector aRoot(aX, 1, 2);
   myFunc.Value(aRoot, aF);
   myFunc.GetStateNumber();
+  return Standard_True;
+}
+
+void Extrema_GenExtPS::LeaveSaddle(const gp_Pnt& P)
+{
+  const Standard_Integer aNb = myFunc.NbExt();
+  if (aNb == 0)
+    return;
+  Standard_Integer aBest = 1;
+  for (Standard_Integer n = 2; n <= aNb; ++n)
+    if (myFunc.SquareDistance(n) < myFunc.SquareDistance(aBest))
+      aBest = n;
+  const Standard_Real aSqBest = myFunc.SquareDistance(aBest);
+  Standard_Real       aU = 0.0, aV = 0.0;
+  myFunc.Point(aBest).Parameter(aU, aV);
+
+  // The Hessian of half the squared distance there, in parameters measured
+  // in steps of the grid: positive definite at a minimum.
+  gp_Pnt aQ;
+  gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+  mySurface->D2(aU, aV, aQ, aSu, aSv, aSuu, aSvv, aSuv);
+  const gp_Vec        aW(P, aQ);
+  const Standard_Real aStep[2] = {(myUMax - myUMin) / mySamplesU, (myVMax - myVMin) / mySamplesV};
+  const Standard_Real aH11     = (aSu.SquareMagnitude() + aW.Dot(aSuu)) * aStep[0] * aStep[0];
+  const Standard_Real aH12     = (aSu.Dot(aSv) + aW.Dot(aSuv)) * aStep[0] * aStep[1];
+  const Standard_Real aH22     = (aSv.SquareMagnitude() + aW.Dot(aSvv)) * aStep[1] * aStep[1];
+  if (aH11 > 0.0 && aH11 * aH22 - aH12 * aH12 > 0.0)
+    return;
+
+  // A saddle (or a maximum): the distance falls along the direction of its
+  // least curvature, on both sides, towards the minima beside it (in the
+  // same cell of the grid, where no start of their own is taken).  A
+  // quarter of a step along that direction, halved until the distance
+  // falls, then the descent.
+  const Standard_Real aMean  = 0.5 * (aH11 + aH22);
+  const Standard_Real aHalf  = std::sqrt(0.25 * (aH11 - aH22) * (aH11 - aH22) + aH12 * aH12);
+  const Standard_Real aLeast = aMean - aHalf;
+  Standard_Real       aDir[2];
+  if (Abs(aH11 - aLeast) >= Abs(aH22 - aLeast))
+  {
+    aDir[0] = -aH12;
+    aDir[1] = aH11 - aLeast;
+  }
+  else
+  {
+    aDir[0] = aH22 - aLeast;
+    aDir[1] = -aH12;
+  }
+  const Standard_Real aLength = std::sqrt(aDir[0] * aDir[0] + aDir[1] * aDir[1]);
+  if (!(aLength > 0.0))
+  {
+    aDir[0] = 1.0;
+    aDir[1] = 0.0;
+  }
+  else
+  {
+    aDir[0] /= aLength;
+    aDir[1] /= aLength;
+  }
+  for (const Standard_Real aSide : {1.0, -1.0})
+  {
+    Standard_Real aT = 0.25 * aSide;
+    for (Standard_Integer aHalving = 0; aHalving < 20; ++aHalving, aT *= 0.5)
+    {
+      const Standard_Real aY[2] = {Min(myUMax, Max(myUMin, aU + aT * aDir[0] * aStep[0])),
+                                   Min(myVMax, Max(myVMin, aV + aT * aDir[1] * aStep[1]))};
+      gp_Pnt aR;
+      mySurface->D0(aY[0], aY[1], aR);
+      if (P.SquareDistance(aR) < aSqBest)
+      {
+        // The descent first: a root search from beside a saddle may go
+        // back to it.  Where the descent stops short (in a narrow valley,
+        // the distance resolved no further), the root search.
+        if (!DescendFrom(P, aY[0], aY[1]))
+          FindSolution(P, aY[0], aY[1], Standard_False);
+        break;
+      }
+    }
+  }
 }
 
 void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)

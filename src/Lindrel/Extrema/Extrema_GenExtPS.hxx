@@ -28,7 +28,14 @@
 // minima of the distance), the search goes on from the cells of the lines in
 // use where both components of the gradient change sign, at most eight, those
 // whose corners come nearest to a foot first; the signs are read from the
-// squared distances of the nodes, without evaluating the surface.
+// squared distances of the nodes, without evaluating the surface.  When the
+// nearest foot of the minimum search is no minimum of the distance (a saddle
+// or a maximum, its Hessian not positive definite; a minimum beside it in
+// the same cell of the grid has no start of its own), the distance is
+// descended from a quarter of a grid step on each side of it along its
+// direction of least curvature, and the feet where that ends are kept (the
+// root search from there where the descent stops short).  This costs one
+// second-order evaluation of the surface per point.
 //
 // When every node of the grid (or of the tree) lies within
 // Precision::Confusion() of the first one (a surface collapsed to a point),
@@ -201,6 +208,16 @@ private:
   // distance instead, and a foot where that ends is kept too.
   void FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
                     const Standard_Boolean theIsMinimum);
+
+  // A descent of the distance from (U, V) (see FindSolution); true when it
+  // ends on a foot, which is then kept.
+  Standard_Boolean DescendFrom(const gp_Pnt& P, const Standard_Real U, const Standard_Real V);
+
+  // After the minimum search: when the nearest of its solutions is no
+  // minimum of the distance (a saddle beside a minimum within one cell of
+  // the grid), descents from beside it along the direction where the
+  // distance falls, on both sides; the feet where they end are kept.
+  void LeaveSaddle(const gp_Pnt& P);
 
   // When the starts of the minimum search found no foot: refinements from
   // the cells of the lines in use (grid or tree) where both components of
