@@ -354,6 +354,87 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
   return Standard_False;
 }
 
+// The zero line of the gradient's component along a side of the box, from
+// the side's minimum into the box.  Parameter theN is held at its bound
+// (theHi when theAtHi, else theLo) and the other one, t, slides along the
+// side to where the distance is least on it; there the distance rises into
+// the box (else false).  Then n steps inwards (at most a grid step,
+// theStep, halved where the walk fails) and t follows the line where the
+// distance is least along t (Newton on that component, where its derivative
+// is positive), while the other component keeps pointing out of the box.
+// True when it stops pointing out (the line meets the other component's zero
+// line: a foot lies there) or when the walk cannot go on (the line folds
+// back, the two branches meeting: the feet lie at the fold); theX then holds
+// the point reached.  False when the line leaves the box or after
+// THE_DESCENT_STEPS steps.
+Standard_Boolean followSideLine(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
+                                const Standard_Real theHi[2], const Standard_Real theTol[2],
+                                const Standard_Real theStep, const Standard_Integer theN,
+                                const Standard_Boolean theAtHi, Standard_Real theX[2])
+{
+  const Standard_Integer t    = 1 - theN;
+  const Standard_Real    anIn = theAtHi ? -1.0 : 1.0;
+  theX[theN]                  = theAtHi ? theHi[theN] : theLo[theN];
+  // The component along t made 0 at fixed n; theGn, theHtt and theHtn are
+  // those of the last evaluation.
+  Standard_Real aGn = 0.0, aHtt = 0.0, aHtn = 0.0;
+  const auto    aCorrect = [&](Standard_Real theY[2], const Standard_Integer theIterations) -> Standard_Boolean {
+    gp_Pnt aQ;
+    gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+    for (Standard_Integer anIter = 0; anIter < theIterations; ++anIter)
+    {
+      theS.D2(theY[0], theY[1], aQ, aSu, aSv, aSuu, aSvv, aSuv);
+      const gp_Vec  aW(theP, aQ);
+      const gp_Vec& aSt = t == 0 ? aSu : aSv;
+      const gp_Vec& aSn = t == 0 ? aSv : aSu;
+      aGn               = aW.Dot(aSn);
+      aHtt              = aSt.SquareMagnitude() + aW.Dot(t == 0 ? aSuu : aSvv);
+      aHtn              = aSt.Dot(aSn) + aW.Dot(aSuv);
+      if (!(aHtt > 0.0))
+        return Standard_False;
+      const Standard_Real aD = -aW.Dot(aSt) / aHtt;
+      const Standard_Real aY = Min(theHi[t], Max(theLo[t], theY[t] + aD));
+      // Held on a side of t: the line leaves the box there.
+      if (aY != theY[t] + aD)
+        return Standard_False;
+      theY[t] = aY;
+      if (Abs(aD) <= theTol[t])
+        return Standard_True;
+    }
+    return Standard_False;
+  };
+  if (!aCorrect(theX, THE_DESCENT_STEPS) || !(aGn * anIn > 0.0))
+    return Standard_False;
+
+  Standard_Real aH = theStep;
+  for (Standard_Integer aStep = 0; aStep < THE_DESCENT_STEPS; ++aStep)
+  {
+    if (aH <= theTol[theN])
+      return Standard_True;
+    const Standard_Real aN = theX[theN] + anIn * aH;
+    if (aN < theLo[theN] || aN > theHi[theN])
+      return Standard_False;
+    Standard_Real aY[2];
+    aY[theN]                = aN;
+    aY[t]                   = Min(theHi[t], Max(theLo[t], theX[t] - aHtn / aHtt * anIn * aH));
+    const Standard_Real aGn0 = aGn, aHtt0 = aHtt, aHtn0 = aHtn;
+    if (!aCorrect(aY, 12))
+    {
+      aGn  = aGn0;
+      aHtt = aHtt0;
+      aHtn = aHtn0;
+      aH *= 0.5;
+      continue;
+    }
+    theX[0] = aY[0];
+    theX[1] = aY[1];
+    if (!(aGn * anIn > 0.0))
+      return Standard_True;
+    aH = Min(theStep, 2.0 * aH);
+  }
+  return Standard_False;
+}
+
 } // namespace
 
 Extrema_GenExtPS::Extrema_GenExtPS()
@@ -468,6 +549,7 @@ void Extrema_GenExtPS::Perform(const gp_Pnt& P)
     StdFail_NotDone::Raise("");
   myIsDone = Standard_False;
   myFunc.SetPoint(P);
+  myMinima.clear();
   if (mySampling == Extrema_SampleTree)
     PerformTree(P);
   else
@@ -980,11 +1062,26 @@ void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, cons
 
   math_FunctionSetRoot& aSolver = mySolver.Get(myFunc);
   aSolver.SetTolerance(aTol);
+  const Standard_Integer aNbBefore = myFunc.NbExt();
   aSolver.Perform(myFunc, aStart, anInf, aSup, Standard_False);
   myIsDone = Standard_True;
-  if (aSolver.IsDone() || !theIsMinimum)
+  if (aSolver.IsDone())
+  {
+    // Whether the root is a minimum: its Jacobian, evaluated there, is the
+    // Hessian of half the squared distance.
+    if (myFunc.NbExt() > aNbBefore)
+    {
+      const math_Matrix&     aH  = aSolver.Derivative();
+      const Standard_Integer aR  = aH.LowerRow();
+      const Standard_Integer aC  = aH.LowerCol();
+      const Standard_Real    aH11 = aH(aR, aC);
+      const Standard_Real    aDet = aH11 * aH(aR + 1, aC + 1) - aH(aR, aC + 1) * aH(aR + 1, aC);
+      myMinima.push_back(aH11 > 0.0 && aDet > 0.0 ? 1 : 0);
+    }
     return;
-  DescendFrom(P, U, V);
+  }
+  if (theIsMinimum)
+    DescendFrom(P, U, V);
 }
 
 Standard_Boolean Extrema_GenExtPS::DescendFrom(const gp_Pnt& P, const Standard_Real U, const Standard_Real V)
@@ -1000,8 +1097,12 @@ Standard_Boolean Extrema_GenExtPS::DescendFrom(const gp_Pnt& P, const Standard_R
   Standard_Real aValues[2] = {0.0, 0.0};
   math_Vector   aF(aValues, 1, 2);
   const math_Vector aRoot(aX, 1, 2);
+  const Standard_Integer aNbBefore = myFunc.NbExt();
   myFunc.Value(aRoot, aF);
   myFunc.GetStateNumber();
+  // The distance fell all the way there: a minimum.
+  if (myFunc.NbExt() > aNbBefore)
+    myMinima.push_back(1);
   return Standard_True;
 }
 
@@ -1014,12 +1115,14 @@ void Extrema_GenExtPS::LeaveSaddle(const gp_Pnt& P)
   for (Standard_Integer n = 2; n <= aNb; ++n)
     if (myFunc.SquareDistance(n) < myFunc.SquareDistance(aBest))
       aBest = n;
+  if (static_cast<std::size_t>(aBest) > myMinima.size() || myMinima[static_cast<std::size_t>(aBest - 1)] != 0)
+    return;
   const Standard_Real aSqBest = myFunc.SquareDistance(aBest);
   Standard_Real       aU = 0.0, aV = 0.0;
   myFunc.Point(aBest).Parameter(aU, aV);
 
   // The Hessian of half the squared distance there, in parameters measured
-  // in steps of the grid: positive definite at a minimum.
+  // in steps of the grid.
   gp_Pnt aQ;
   gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
   mySurface->D2(aU, aV, aQ, aSu, aSv, aSuu, aSvv, aSuv);
@@ -1028,8 +1131,6 @@ void Extrema_GenExtPS::LeaveSaddle(const gp_Pnt& P)
   const Standard_Real aH11     = (aSu.SquareMagnitude() + aW.Dot(aSuu)) * aStep[0] * aStep[0];
   const Standard_Real aH12     = (aSu.Dot(aSv) + aW.Dot(aSuv)) * aStep[0] * aStep[1];
   const Standard_Real aH22     = (aSv.SquareMagnitude() + aW.Dot(aSvv)) * aStep[1] * aStep[1];
-  if (aH11 > 0.0 && aH11 * aH22 - aH12 * aH12 > 0.0)
-    return;
 
   // A saddle (or a maximum): the distance falls along the direction of its
   // least curvature, on both sides, towards the minima beside it (in the
@@ -1158,7 +1259,10 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
       }
     }
     if (aNbNeg == 0 || aNbPos == 0)
+    {
+      FollowFromSide(P, aSqBase, aSqRow);
       return;
+    }
   }
 
   // The signs of both at every node in a mask: bits 0 and 1 for the first
@@ -1206,12 +1310,55 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
                              0.5 * (myVValues->Value(j + 1) + myVValues->Value(j + 2))});
     }
 
+  if (myFootCells.empty())
+  {
+    FollowFromSide(P, aSqBase, aSqRow);
+    return;
+  }
   const std::size_t aNbCells = std::min(myFootCells.size(), THE_FOOT_CELLS);
   std::partial_sort(myFootCells.begin(), myFootCells.begin() + static_cast<std::ptrdiff_t>(aNbCells),
                     myFootCells.end(),
                     [](const FootCell& theA, const FootCell& theB) { return theA.Slope < theB.Slope; });
   for (std::size_t k = 0; k < aNbCells; ++k)
     FindSolution(P, myFootCells[k].U, myFootCells[k].V, Standard_True);
+}
+
+void Extrema_GenExtPS::FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow)
+{
+  // The nearest node of the lines in use.
+  const Standard_Integer aNbU = myUValues->Length();
+  const Standard_Integer aNbV = myVValues->Length();
+  Standard_Integer       aBestI = 0, aBestJ = 0;
+  Standard_Real          aBest  = RealLast();
+  for (Standard_Integer i = 0; i < aNbU; ++i)
+  {
+    const Standard_Real* aRow = theSq + static_cast<std::size_t>(i) * theRow;
+    for (Standard_Integer j = 0; j < aNbV; ++j)
+      if (aRow[j] < aBest)
+      {
+        aBest  = aRow[j];
+        aBestI = i;
+        aBestJ = j;
+      }
+  }
+  const Standard_Real aTol[2]  = {myParTolU, myParTolV};
+  const Standard_Real aLo[2]   = {myUMin, myVMin};
+  const Standard_Real aHi[2]   = {myUMax, myVMax};
+  // Steps of a 32nd of the box at most, whatever the lines.
+  const Standard_Real aStep[2] = {(myUMax - myUMin) / Min(aNbU, 32), (myVMax - myVMin) / Min(aNbV, 32)};
+  // The sides of the lines the node lies on: U held on the first or the
+  // last U line, V on the first or the last V line.
+  const Standard_Boolean isOnU[2] = {aBestI == 0, aBestI == aNbU - 1};
+  const Standard_Boolean isOnV[2] = {aBestJ == 0, aBestJ == aNbV - 1};
+  for (Standard_Integer aN = 0; aN < 2; ++aN)
+    for (Standard_Integer anEnd = 0; anEnd < 2; ++anEnd)
+    {
+      if (!(aN == 0 ? isOnU : isOnV)[anEnd])
+        continue;
+      Standard_Real aX[2] = {myUValues->Value(aBestI + 1), myVValues->Value(aBestJ + 1)};
+      if (followSideLine(*mySurface, P, aLo, aHi, aTol, aStep[aN], aN, anEnd == 1, aX))
+        FindSolution(P, aX[0], aX[1], Standard_True);
+    }
 }
 
 void Extrema_GenExtPS::checkDone() const

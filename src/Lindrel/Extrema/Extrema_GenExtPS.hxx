@@ -34,8 +34,8 @@
 // the same cell of the grid has no start of its own), the distance is
 // descended from a quarter of a grid step on each side of it along its
 // direction of least curvature, and the feet where that ends are kept (the
-// root search from there where the descent stops short).  This costs one
-// second-order evaluation of the surface per point.
+// root search from there where the descent stops short).  The root
+// finder's Jacobian at a root tells a minimum: this costs no evaluation.
 //
 // When every node of the grid (or of the tree) lies within
 // Precision::Confusion() of the first one (a surface collapsed to a point),
@@ -225,6 +225,13 @@ private:
   // first.
   void SearchFeet(const gp_Pnt& P);
 
+  // When the grid shows no cell where both components of the gradient
+  // change sign: from the nearest node of the lines in use (theSq, rows of
+  // theRow), when it lies on a side, the zero line of the component along
+  // that side is followed into the box (see the source), and a refinement
+  // starts where it meets the other one's or folds back.
+  void FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow);
+
   // The parameters of a sample.
   void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
 
@@ -286,6 +293,9 @@ private:
   std::vector<Standard_Real>    myTreeSqDist;
   std::vector<unsigned char>    mySignMasks;
   std::vector<FootCell>         myFootCells;
+  // For each solution of the function, whether it is a minimum of the
+  // distance (its Hessian positive definite, or reached by the descent).
+  std::vector<unsigned char>    myMinima;
   Solver                        mySolver;
 };
 
