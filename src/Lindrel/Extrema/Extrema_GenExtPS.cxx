@@ -250,10 +250,16 @@ const std::size_t THE_FOOT_CELLS = 8;
 // finder's test), or the distance can no longer fall and the direction from
 // P is perpendicular to both derivatives (see below).  False at a minimum on
 // a side of the box, where the gradient points out of it, or after
-// THE_DESCENT_STEPS.
+// THE_DESCENT_STEPS.  theIsMinimum tells whether the foot is a minimum of
+// the distance (Newton's test also passes at a saddle reached on the way);
+// theIsStalled a walk that stopped inside the box where the distance no
+// longer fell, short of a foot.
 Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
-                               const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2])
+                               const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2],
+                               Standard_Boolean& theIsStalled, Standard_Boolean& theIsMinimum)
 {
+  theIsStalled = Standard_False;
+  theIsMinimum = Standard_True;
   gp_Pnt aQ;
   gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
   for (Standard_Integer anIter = 0; anIter < THE_DESCENT_STEPS; ++anIter)
@@ -280,6 +286,8 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
       {
         for (Standard_Integer k = 0; k < 2; ++k)
           theX[k] = Min(theHi[k], Max(theLo[k], theX[k] + aD[k]));
+        // Newton's step ends on any foot, a saddle too.
+        theIsMinimum = aH[0] > 0.0 && aDetH > 0.0;
         return Standard_True;
       }
     }
@@ -348,7 +356,9 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
       const Standard_Real aRound = 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + aQ.XYZ().Modulus());
       const Standard_Real aFlat  = std::sqrt(DBL_EPSILON) * std::sqrt(aSq);
       const Standard_Real aBound = Max(aRound, aFlat);
-      return Abs(aG[0]) <= aBound * aSu.Magnitude() && Abs(aG[1]) <= aBound * aSv.Magnitude();
+      const Standard_Boolean isFoot = Abs(aG[0]) <= aBound * aSu.Magnitude() && Abs(aG[1]) <= aBound * aSv.Magnitude();
+      theIsStalled = !isFoot;
+      return isFoot;
     }
   }
   return Standard_False;
@@ -1080,29 +1090,32 @@ void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, cons
     }
     return;
   }
+  Standard_Boolean isStalled = Standard_False;
   if (theIsMinimum)
-    DescendFrom(P, U, V);
+  {
+    Standard_Real aX[2] = {U, V};
+    DescendFrom(P, aX, isStalled);
+  }
 }
 
-Standard_Boolean Extrema_GenExtPS::DescendFrom(const gp_Pnt& P, const Standard_Real U, const Standard_Real V)
+Standard_Boolean Extrema_GenExtPS::DescendFrom(const gp_Pnt& P, Standard_Real theX[2], Standard_Boolean& theIsStalled)
 {
   const Standard_Real aTol[2] = {myParTolU, myParTolV};
   const Standard_Real aLo[2]  = {myUMin, myVMin};
   const Standard_Real aHi[2]  = {myUMax, myVMax};
-  Standard_Real       aX[2]   = {U, V};
-  if (!descendToFoot(*mySurface, P, aLo, aHi, aTol, aX))
+  Standard_Boolean isMinimum = Standard_True;
+  if (!descendToFoot(*mySurface, P, aLo, aHi, aTol, theX, theIsStalled, isMinimum))
     return Standard_False;
   // Evaluated there, the function records the foot as the root finder's
   // roots are recorded.
   Standard_Real aValues[2] = {0.0, 0.0};
   math_Vector   aF(aValues, 1, 2);
-  const math_Vector aRoot(aX, 1, 2);
+  const math_Vector aRoot(theX, 1, 2);
   const Standard_Integer aNbBefore = myFunc.NbExt();
   myFunc.Value(aRoot, aF);
   myFunc.GetStateNumber();
-  // The distance fell all the way there: a minimum.
   if (myFunc.NbExt() > aNbBefore)
-    myMinima.push_back(1);
+    myMinima.push_back(isMinimum ? 1 : 0);
   return Standard_True;
 }
 
@@ -1174,10 +1187,13 @@ void Extrema_GenExtPS::LeaveSaddle(const gp_Pnt& P)
       if (P.SquareDistance(aR) < aSqBest)
       {
         // The descent first: a root search from beside a saddle may go
-        // back to it.  Where the descent stops short (in a narrow valley,
-        // the distance resolved no further), the root search.
-        if (!DescendFrom(P, aY[0], aY[1]))
-          FindSolution(P, aY[0], aY[1], Standard_False);
+        // back to it.  Where the descent stops short of a foot inside the
+        // box (in a narrow valley, the distance resolved no further), the
+        // root search from where it stopped.
+        Standard_Boolean isStalled = Standard_False;
+        Standard_Real    aX[2]     = {aY[0], aY[1]};
+        if (!DescendFrom(P, aX, isStalled) && isStalled)
+          FindSolution(P, aX[0], aX[1], Standard_False);
         break;
       }
     }
@@ -1260,7 +1276,7 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
     }
     if (aNbNeg == 0 || aNbPos == 0)
     {
-      FollowFromSide(P, aSqBase, aSqRow);
+      FollowFromSide(P, aSqBase, aSqRow, c, aNbPos == 0);
       return;
     }
   }
@@ -1310,11 +1326,6 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
                              0.5 * (myVValues->Value(j + 1) + myVValues->Value(j + 2))});
     }
 
-  if (myFootCells.empty())
-  {
-    FollowFromSide(P, aSqBase, aSqRow);
-    return;
-  }
   const std::size_t aNbCells = std::min(myFootCells.size(), THE_FOOT_CELLS);
   std::partial_sort(myFootCells.begin(), myFootCells.begin() + static_cast<std::ptrdiff_t>(aNbCells),
                     myFootCells.end(),
@@ -1323,42 +1334,50 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
     FindSolution(P, myFootCells[k].U, myFootCells[k].V, Standard_True);
 }
 
-void Extrema_GenExtPS::FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow)
+void Extrema_GenExtPS::FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow,
+                                      const Standard_Integer theComponent, const Standard_Boolean theFallsOn)
 {
-  // The nearest node of the lines in use.
-  const Standard_Integer aNbU = myUValues->Length();
-  const Standard_Integer aNbV = myVValues->Length();
-  Standard_Integer       aBestI = 0, aBestJ = 0;
-  Standard_Real          aBest  = RealLast();
-  for (Standard_Integer i = 0; i < aNbU; ++i)
+  // The nearest node of the lines in use: along the component's lines the
+  // node distances fall one way, so it lies on their first line, or on
+  // their last one when they fall on.
+  const Standard_Integer aNbU   = myUValues->Length();
+  const Standard_Integer aNbV   = myVValues->Length();
+  const Standard_Integer aNbAlong = theComponent == 0 ? aNbU : aNbV;
+  const Standard_Integer aNbAcross = theComponent == 0 ? aNbV : aNbU;
+  const Standard_Integer anEndLine = theFallsOn ? aNbAlong - 1 : 0;
+  Standard_Integer       aBestK   = 0;
+  Standard_Real          aBest    = RealLast();
+  for (Standard_Integer k = 0; k < aNbAcross; ++k)
   {
-    const Standard_Real* aRow = theSq + static_cast<std::size_t>(i) * theRow;
-    for (Standard_Integer j = 0; j < aNbV; ++j)
-      if (aRow[j] < aBest)
-      {
-        aBest  = aRow[j];
-        aBestI = i;
-        aBestJ = j;
-      }
+    const std::size_t   i   = static_cast<std::size_t>(theComponent == 0 ? anEndLine : k);
+    const std::size_t   j   = static_cast<std::size_t>(theComponent == 0 ? k : anEndLine);
+    const Standard_Real aSq = theSq[i * theRow + j];
+    if (aSq < aBest)
+    {
+      aBest  = aSq;
+      aBestK = k;
+    }
   }
+  const Standard_Integer aBestI = theComponent == 0 ? anEndLine : aBestK;
+  const Standard_Integer aBestJ = theComponent == 0 ? aBestK : anEndLine;
   const Standard_Real aTol[2]  = {myParTolU, myParTolV};
   const Standard_Real aLo[2]   = {myUMin, myVMin};
   const Standard_Real aHi[2]   = {myUMax, myVMax};
   // Steps of a 32nd of the box at most, whatever the lines.
   const Standard_Real aStep[2] = {(myUMax - myUMin) / Min(aNbU, 32), (myVMax - myVMin) / Min(aNbV, 32)};
-  // The sides of the lines the node lies on: U held on the first or the
-  // last U line, V on the first or the last V line.
-  const Standard_Boolean isOnU[2] = {aBestI == 0, aBestI == aNbU - 1};
-  const Standard_Boolean isOnV[2] = {aBestJ == 0, aBestJ == aNbV - 1};
-  for (Standard_Integer aN = 0; aN < 2; ++aN)
-    for (Standard_Integer anEnd = 0; anEnd < 2; ++anEnd)
-    {
-      if (!(aN == 0 ? isOnU : isOnV)[anEnd])
-        continue;
-      Standard_Real aX[2] = {myUValues->Value(aBestI + 1), myVValues->Value(aBestJ + 1)};
-      if (followSideLine(*mySurface, P, aLo, aHi, aTol, aStep[aN], aN, anEnd == 1, aX))
-        FindSolution(P, aX[0], aX[1], Standard_True);
-    }
+  // The sides along the component's parameter that the node lies on: the
+  // first or the last line of the other parameter.
+  const Standard_Integer aN      = 1 - theComponent;
+  const Standard_Integer anIndex = aN == 0 ? aBestI : aBestJ;
+  const Standard_Integer aLast   = (aN == 0 ? aNbU : aNbV) - 1;
+  for (Standard_Integer anEnd = 0; anEnd < 2; ++anEnd)
+  {
+    if (anIndex != (anEnd == 0 ? 0 : aLast))
+      continue;
+    Standard_Real aX[2] = {myUValues->Value(aBestI + 1), myVValues->Value(aBestJ + 1)};
+    if (followSideLine(*mySurface, P, aLo, aHi, aTol, aStep[aN], aN, anEnd == 1, aX))
+      FindSolution(P, aX[0], aX[1], Standard_True);
+  }
 }
 
 void Extrema_GenExtPS::checkDone() const

@@ -209,9 +209,11 @@ private:
   void FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
                     const Standard_Boolean theIsMinimum);
 
-  // A descent of the distance from (U, V) (see FindSolution); true when it
-  // ends on a foot, which is then kept.
-  Standard_Boolean DescendFrom(const gp_Pnt& P, const Standard_Real U, const Standard_Real V);
+  // A descent of the distance from theX, which gets the point where it
+  // ends (see FindSolution); true when that is a foot, which is then kept.
+  // theIsStalled tells a descent that stopped inside the box where the
+  // distance no longer fell, short of the test of a foot.
+  Standard_Boolean DescendFrom(const gp_Pnt& P, Standard_Real theX[2], Standard_Boolean& theIsStalled);
 
   // After the minimum search: when the nearest of its solutions is no
   // minimum of the distance (a saddle beside a minimum within one cell of
@@ -225,12 +227,15 @@ private:
   // first.
   void SearchFeet(const gp_Pnt& P);
 
-  // When the grid shows no cell where both components of the gradient
-  // change sign: from the nearest node of the lines in use (theSq, rows of
-  // theRow), when it lies on a side, the zero line of the component along
-  // that side is followed into the box (see the source), and a refinement
+  // When component theComponent of the gradient keeps one sign at every
+  // node (the node distances falling on along its parameter when
+  // theFallsOn): from the nearest node of the lines in use (theSq, rows of
+  // theRow), when it lies on a side along that component's parameter, the
+  // component's zero line, which the nodes do not show, is sought from the
+  // side's minimum and followed into the box (see the source); a refinement
   // starts where it meets the other one's or folds back.
-  void FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow);
+  void FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow,
+                      const Standard_Integer theComponent, const Standard_Boolean theFallsOn);
 
   // The parameters of a sample.
   void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
