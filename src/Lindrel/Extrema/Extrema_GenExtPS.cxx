@@ -250,10 +250,16 @@ const std::size_t THE_FOOT_CELLS = 8;
 // finder's test), or the distance can no longer fall and the direction from
 // P is perpendicular to both derivatives (see below).  False at a minimum on
 // a side of the box, where the gradient points out of it, or after
-// THE_DESCENT_STEPS.
+// THE_DESCENT_STEPS.  theIsMinimum tells whether the foot is a minimum of
+// the distance (Newton's test also passes at a saddle reached on the way);
+// theIsStalled a walk that stopped inside the box where the distance no
+// longer fell, short of a foot.
 Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
-                               const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2])
+                               const Standard_Real theHi[2], const Standard_Real theTol[2], Standard_Real theX[2],
+                               Standard_Boolean& theIsStalled, Standard_Boolean& theIsMinimum)
 {
+  theIsStalled = Standard_False;
+  theIsMinimum = Standard_True;
   gp_Pnt aQ;
   gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
   for (Standard_Integer anIter = 0; anIter < THE_DESCENT_STEPS; ++anIter)
@@ -280,6 +286,8 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
       {
         for (Standard_Integer k = 0; k < 2; ++k)
           theX[k] = Min(theHi[k], Max(theLo[k], theX[k] + aD[k]));
+        // Newton's step ends on any foot, a saddle too.
+        theIsMinimum = aH[0] > 0.0 && aDetH > 0.0;
         return Standard_True;
       }
     }
@@ -348,8 +356,91 @@ Standard_Boolean descendToFoot(const Adaptor3d_Surface& theS, const gp_Pnt& theP
       const Standard_Real aRound = 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + aQ.XYZ().Modulus());
       const Standard_Real aFlat  = std::sqrt(DBL_EPSILON) * std::sqrt(aSq);
       const Standard_Real aBound = Max(aRound, aFlat);
-      return Abs(aG[0]) <= aBound * aSu.Magnitude() && Abs(aG[1]) <= aBound * aSv.Magnitude();
+      const Standard_Boolean isFoot = Abs(aG[0]) <= aBound * aSu.Magnitude() && Abs(aG[1]) <= aBound * aSv.Magnitude();
+      theIsStalled = !isFoot;
+      return isFoot;
     }
+  }
+  return Standard_False;
+}
+
+// The zero line of the gradient's component along a side of the box, from
+// the side's minimum into the box.  Parameter theN is held at its bound
+// (theHi when theAtHi, else theLo) and the other one, t, slides along the
+// side to where the distance is least on it; there the distance rises into
+// the box (else false).  Then n steps inwards (at most a grid step,
+// theStep, halved where the walk fails) and t follows the line where the
+// distance is least along t (Newton on that component, where its derivative
+// is positive), while the other component keeps pointing out of the box.
+// True when it stops pointing out (the line meets the other component's zero
+// line: a foot lies there) or when the walk cannot go on (the line folds
+// back, the two branches meeting: the feet lie at the fold); theX then holds
+// the point reached.  False when the line leaves the box or after
+// THE_DESCENT_STEPS steps.
+Standard_Boolean followSideLine(const Adaptor3d_Surface& theS, const gp_Pnt& theP, const Standard_Real theLo[2],
+                                const Standard_Real theHi[2], const Standard_Real theTol[2],
+                                const Standard_Real theStep, const Standard_Integer theN,
+                                const Standard_Boolean theAtHi, Standard_Real theX[2])
+{
+  const Standard_Integer t    = 1 - theN;
+  const Standard_Real    anIn = theAtHi ? -1.0 : 1.0;
+  theX[theN]                  = theAtHi ? theHi[theN] : theLo[theN];
+  // The component along t made 0 at fixed n; theGn, theHtt and theHtn are
+  // those of the last evaluation.
+  Standard_Real aGn = 0.0, aHtt = 0.0, aHtn = 0.0;
+  const auto    aCorrect = [&](Standard_Real theY[2], const Standard_Integer theIterations) -> Standard_Boolean {
+    gp_Pnt aQ;
+    gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+    for (Standard_Integer anIter = 0; anIter < theIterations; ++anIter)
+    {
+      theS.D2(theY[0], theY[1], aQ, aSu, aSv, aSuu, aSvv, aSuv);
+      const gp_Vec  aW(theP, aQ);
+      const gp_Vec& aSt = t == 0 ? aSu : aSv;
+      const gp_Vec& aSn = t == 0 ? aSv : aSu;
+      aGn               = aW.Dot(aSn);
+      aHtt              = aSt.SquareMagnitude() + aW.Dot(t == 0 ? aSuu : aSvv);
+      aHtn              = aSt.Dot(aSn) + aW.Dot(aSuv);
+      if (!(aHtt > 0.0))
+        return Standard_False;
+      const Standard_Real aD = -aW.Dot(aSt) / aHtt;
+      const Standard_Real aY = Min(theHi[t], Max(theLo[t], theY[t] + aD));
+      // Held on a side of t: the line leaves the box there.
+      if (aY != theY[t] + aD)
+        return Standard_False;
+      theY[t] = aY;
+      if (Abs(aD) <= theTol[t])
+        return Standard_True;
+    }
+    return Standard_False;
+  };
+  if (!aCorrect(theX, THE_DESCENT_STEPS) || !(aGn * anIn > 0.0))
+    return Standard_False;
+
+  Standard_Real aH = theStep;
+  for (Standard_Integer aStep = 0; aStep < THE_DESCENT_STEPS; ++aStep)
+  {
+    if (aH <= theTol[theN])
+      return Standard_True;
+    const Standard_Real aN = theX[theN] + anIn * aH;
+    if (aN < theLo[theN] || aN > theHi[theN])
+      return Standard_False;
+    Standard_Real aY[2];
+    aY[theN]                = aN;
+    aY[t]                   = Min(theHi[t], Max(theLo[t], theX[t] - aHtn / aHtt * anIn * aH));
+    const Standard_Real aGn0 = aGn, aHtt0 = aHtt, aHtn0 = aHtn;
+    if (!aCorrect(aY, 12))
+    {
+      aGn  = aGn0;
+      aHtt = aHtt0;
+      aHtn = aHtn0;
+      aH *= 0.5;
+      continue;
+    }
+    theX[0] = aY[0];
+    theX[1] = aY[1];
+    if (!(aGn * anIn > 0.0))
+      return Standard_True;
+    aH = Min(theStep, 2.0 * aH);
   }
   return Standard_False;
 }
@@ -468,6 +559,7 @@ void Extrema_GenExtPS::Perform(const gp_Pnt& P)
     StdFail_NotDone::Raise("");
   myIsDone = Standard_False;
   myFunc.SetPoint(P);
+  myMinima.clear();
   if (mySampling == Extrema_SampleTree)
     PerformTree(P);
   else
@@ -559,6 +651,7 @@ void Extrema_GenExtPS::PerformGrid(const gp_Pnt& P)
     }
     if (myFunc.NbExt() == 0)
       SearchFeet(P);
+    LeaveSaddle(P);
   }
 
   if (mySeek == Extrema_SeekMaximum || mySeek == Extrema_SeekBoth)
@@ -963,6 +1056,8 @@ void Extrema_GenExtPS::PerformTree(const gp_Pnt& P)
     FindSolution(P, myUValues->Value(aSol.U()), myVValues->Value(aSol.V()), aPass == 0);
     if (aPass == 0 && myFunc.NbExt() == 0)
       SearchFeet(P);
+    if (aPass == 0)
+      LeaveSaddle(P);
   }
 }
 
@@ -977,21 +1072,132 @@ void Extrema_GenExtPS::FindSolution(const gp_Pnt& P, const Standard_Real U, cons
 
   math_FunctionSetRoot& aSolver = mySolver.Get(myFunc);
   aSolver.SetTolerance(aTol);
+  const Standard_Integer aNbBefore = myFunc.NbExt();
   aSolver.Perform(myFunc, aStart, anInf, aSup, Standard_False);
   myIsDone = Standard_True;
-  if (aSolver.IsDone() || !theIsMinimum)
+  if (aSolver.IsDone())
+  {
+    // Whether the root is a minimum: its Jacobian, evaluated there, is the
+    // Hessian of half the squared distance.
+    if (myFunc.NbExt() > aNbBefore)
+    {
+      const math_Matrix&     aH  = aSolver.Derivative();
+      const Standard_Integer aR  = aH.LowerRow();
+      const Standard_Integer aC  = aH.LowerCol();
+      const Standard_Real    aH11 = aH(aR, aC);
+      const Standard_Real    aDet = aH11 * aH(aR + 1, aC + 1) - aH(aR, aC + 1) * aH(aR + 1, aC);
+      myMinima.push_back(aH11 > 0.0 && aDet > 0.0 ? 1 : 0);
+    }
     return;
+  }
+  Standard_Boolean isStalled = Standard_False;
+  if (theIsMinimum)
+  {
+    Standard_Real aX[2] = {U, V};
+    DescendFrom(P, aX, isStalled);
+  }
+}
 
-  Standard_Real aX[2] = {U, V};
-  if (!descendToFoot(*mySurface, P, anInfData, aSupData, aTolData, aX))
-    return;
+Standard_Boolean Extrema_GenExtPS::DescendFrom(const gp_Pnt& P, Standard_Real theX[2], Standard_Boolean& theIsStalled)
+{
+  const Standard_Real aTol[2] = {myParTolU, myParTolV};
+  const Standard_Real aLo[2]  = {myUMin, myVMin};
+  const Standard_Real aHi[2]  = {myUMax, myVMax};
+  Standard_Boolean isMinimum = Standard_True;
+  if (!descendToFoot(*mySurface, P, aLo, aHi, aTol, theX, theIsStalled, isMinimum))
+    return Standard_False;
   // Evaluated there, the function records the foot as the root finder's
   // roots are recorded.
   Standard_Real aValues[2] = {0.0, 0.0};
   math_Vector   aF(aValues, 1, 2);
-  const math_Vector aRoot(aX, 1, 2);
+  const math_Vector aRoot(theX, 1, 2);
+  const Standard_Integer aNbBefore = myFunc.NbExt();
   myFunc.Value(aRoot, aF);
   myFunc.GetStateNumber();
+  if (myFunc.NbExt() > aNbBefore)
+    myMinima.push_back(isMinimum ? 1 : 0);
+  return Standard_True;
+}
+
+void Extrema_GenExtPS::LeaveSaddle(const gp_Pnt& P)
+{
+  const Standard_Integer aNb = myFunc.NbExt();
+  if (aNb == 0)
+    return;
+  Standard_Integer aBest = 1;
+  for (Standard_Integer n = 2; n <= aNb; ++n)
+    if (myFunc.SquareDistance(n) < myFunc.SquareDistance(aBest))
+      aBest = n;
+  if (static_cast<std::size_t>(aBest) > myMinima.size() || myMinima[static_cast<std::size_t>(aBest - 1)] != 0)
+    return;
+  const Standard_Real aSqBest = myFunc.SquareDistance(aBest);
+  Standard_Real       aU = 0.0, aV = 0.0;
+  myFunc.Point(aBest).Parameter(aU, aV);
+
+  // The Hessian of half the squared distance there, in parameters measured
+  // in steps of the grid.
+  gp_Pnt aQ;
+  gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
+  mySurface->D2(aU, aV, aQ, aSu, aSv, aSuu, aSvv, aSuv);
+  const gp_Vec        aW(P, aQ);
+  const Standard_Real aStep[2] = {(myUMax - myUMin) / mySamplesU, (myVMax - myVMin) / mySamplesV};
+  const Standard_Real aH11     = (aSu.SquareMagnitude() + aW.Dot(aSuu)) * aStep[0] * aStep[0];
+  const Standard_Real aH12     = (aSu.Dot(aSv) + aW.Dot(aSuv)) * aStep[0] * aStep[1];
+  const Standard_Real aH22     = (aSv.SquareMagnitude() + aW.Dot(aSvv)) * aStep[1] * aStep[1];
+
+  // A saddle (or a maximum): the distance falls along the direction of its
+  // least curvature, on both sides, towards the minima beside it (in the
+  // same cell of the grid, where no start of their own is taken).  A
+  // quarter of a step along that direction, halved until the distance
+  // falls, then the descent.
+  const Standard_Real aMean  = 0.5 * (aH11 + aH22);
+  const Standard_Real aHalf  = std::sqrt(0.25 * (aH11 - aH22) * (aH11 - aH22) + aH12 * aH12);
+  const Standard_Real aLeast = aMean - aHalf;
+  Standard_Real       aDir[2];
+  if (Abs(aH11 - aLeast) >= Abs(aH22 - aLeast))
+  {
+    aDir[0] = -aH12;
+    aDir[1] = aH11 - aLeast;
+  }
+  else
+  {
+    aDir[0] = aH22 - aLeast;
+    aDir[1] = -aH12;
+  }
+  const Standard_Real aLength = std::sqrt(aDir[0] * aDir[0] + aDir[1] * aDir[1]);
+  if (!(aLength > 0.0))
+  {
+    aDir[0] = 1.0;
+    aDir[1] = 0.0;
+  }
+  else
+  {
+    aDir[0] /= aLength;
+    aDir[1] /= aLength;
+  }
+  for (const Standard_Real aSide : {1.0, -1.0})
+  {
+    Standard_Real aT = 0.25 * aSide;
+    for (Standard_Integer aHalving = 0; aHalving < 20; ++aHalving, aT *= 0.5)
+    {
+      const Standard_Real aY[2] = {Min(myUMax, Max(myUMin, aU + aT * aDir[0] * aStep[0])),
+                                   Min(myVMax, Max(myVMin, aV + aT * aDir[1] * aStep[1]))};
+      gp_Pnt aR;
+      mySurface->D0(aY[0], aY[1], aR);
+      if (P.SquareDistance(aR) < aSqBest)
+      {
+        // The descent first: a root search from beside a saddle may go
+        // back to it.  Where the descent stops short of a foot inside the
+        // box (in a narrow valley, the distance resolved no further), the
+        // root search from where it stopped.
+        Standard_Boolean isStalled = Standard_False;
+        Standard_Real    aX[2]     = {aY[0], aY[1]};
+        if (!DescendFrom(P, aX, isStalled) && isStalled)
+          FindSolution(P, aX[0], aX[1], Standard_False);
+        break;
+      }
+    }
+  }
 }
 
 void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
@@ -1069,7 +1275,10 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
       }
     }
     if (aNbNeg == 0 || aNbPos == 0)
+    {
+      FollowFromSide(P, aSqBase, aSqRow, c, aNbPos == 0);
       return;
+    }
   }
 
   // The signs of both at every node in a mask: bits 0 and 1 for the first
@@ -1123,6 +1332,52 @@ void Extrema_GenExtPS::SearchFeet(const gp_Pnt& P)
                     [](const FootCell& theA, const FootCell& theB) { return theA.Slope < theB.Slope; });
   for (std::size_t k = 0; k < aNbCells; ++k)
     FindSolution(P, myFootCells[k].U, myFootCells[k].V, Standard_True);
+}
+
+void Extrema_GenExtPS::FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow,
+                                      const Standard_Integer theComponent, const Standard_Boolean theFallsOn)
+{
+  // The nearest node of the lines in use: along the component's lines the
+  // node distances fall one way, so it lies on their first line, or on
+  // their last one when they fall on.
+  const Standard_Integer aNbU   = myUValues->Length();
+  const Standard_Integer aNbV   = myVValues->Length();
+  const Standard_Integer aNbAlong = theComponent == 0 ? aNbU : aNbV;
+  const Standard_Integer aNbAcross = theComponent == 0 ? aNbV : aNbU;
+  const Standard_Integer anEndLine = theFallsOn ? aNbAlong - 1 : 0;
+  Standard_Integer       aBestK   = 0;
+  Standard_Real          aBest    = RealLast();
+  for (Standard_Integer k = 0; k < aNbAcross; ++k)
+  {
+    const std::size_t   i   = static_cast<std::size_t>(theComponent == 0 ? anEndLine : k);
+    const std::size_t   j   = static_cast<std::size_t>(theComponent == 0 ? k : anEndLine);
+    const Standard_Real aSq = theSq[i * theRow + j];
+    if (aSq < aBest)
+    {
+      aBest  = aSq;
+      aBestK = k;
+    }
+  }
+  const Standard_Integer aBestI = theComponent == 0 ? anEndLine : aBestK;
+  const Standard_Integer aBestJ = theComponent == 0 ? aBestK : anEndLine;
+  const Standard_Real aTol[2]  = {myParTolU, myParTolV};
+  const Standard_Real aLo[2]   = {myUMin, myVMin};
+  const Standard_Real aHi[2]   = {myUMax, myVMax};
+  // Steps of a 32nd of the box at most, whatever the lines.
+  const Standard_Real aStep[2] = {(myUMax - myUMin) / Min(aNbU, 32), (myVMax - myVMin) / Min(aNbV, 32)};
+  // The sides along the component's parameter that the node lies on: the
+  // first or the last line of the other parameter.
+  const Standard_Integer aN      = 1 - theComponent;
+  const Standard_Integer anIndex = aN == 0 ? aBestI : aBestJ;
+  const Standard_Integer aLast   = (aN == 0 ? aNbU : aNbV) - 1;
+  for (Standard_Integer anEnd = 0; anEnd < 2; ++anEnd)
+  {
+    if (anIndex != (anEnd == 0 ? 0 : aLast))
+      continue;
+    Standard_Real aX[2] = {myUValues->Value(aBestI + 1), myVValues->Value(aBestJ + 1)};
+    if (followSideLine(*mySurface, P, aLo, aHi, aTol, aStep[aN], aN, anEnd == 1, aX))
+      FindSolution(P, aX[0], aX[1], Standard_True);
+  }
 }
 
 void Extrema_GenExtPS::checkDone() const

@@ -28,7 +28,14 @@
 // minima of the distance), the search goes on from the cells of the lines in
 // use where both components of the gradient change sign, at most eight, those
 // whose corners come nearest to a foot first; the signs are read from the
-// squared distances of the nodes, without evaluating the surface.
+// squared distances of the nodes, without evaluating the surface.  When the
+// nearest foot of the minimum search is no minimum of the distance (a saddle
+// or a maximum, its Hessian not positive definite; a minimum beside it in
+// the same cell of the grid has no start of its own), the distance is
+// descended from a quarter of a grid step on each side of it along its
+// direction of least curvature, and the feet where that ends are kept (the
+// root search from there where the descent stops short).  The root
+// finder's Jacobian at a root tells a minimum: this costs no evaluation.
 //
 // When every node of the grid (or of the tree) lies within
 // Precision::Confusion() of the first one (a surface collapsed to a point),
@@ -202,11 +209,33 @@ private:
   void FindSolution(const gp_Pnt& P, const Standard_Real U, const Standard_Real V,
                     const Standard_Boolean theIsMinimum);
 
+  // A descent of the distance from theX, which gets the point where it
+  // ends (see FindSolution); true when that is a foot, which is then kept.
+  // theIsStalled tells a descent that stopped inside the box where the
+  // distance no longer fell, short of the test of a foot.
+  Standard_Boolean DescendFrom(const gp_Pnt& P, Standard_Real theX[2], Standard_Boolean& theIsStalled);
+
+  // After the minimum search: when the nearest of its solutions is no
+  // minimum of the distance (a saddle beside a minimum within one cell of
+  // the grid), descents from beside it along the direction where the
+  // distance falls, on both sides; the feet where they end are kept.
+  void LeaveSaddle(const gp_Pnt& P);
+
   // When the starts of the minimum search found no foot: refinements from
   // the cells of the lines in use (grid or tree) where both components of
   // the gradient change sign, those whose corners come nearest to a foot
   // first.
   void SearchFeet(const gp_Pnt& P);
+
+  // When component theComponent of the gradient keeps one sign at every
+  // node (the node distances falling on along its parameter when
+  // theFallsOn): from the nearest node of the lines in use (theSq, rows of
+  // theRow), when it lies on a side along that component's parameter, the
+  // component's zero line, which the nodes do not show, is sought from the
+  // side's minimum and followed into the box (see the source); a refinement
+  // starts where it meets the other one's or folds back.
+  void FollowFromSide(const gp_Pnt& P, const Standard_Real* theSq, const std::size_t theRow,
+                      const Standard_Integer theComponent, const Standard_Boolean theFallsOn);
 
   // The parameters of a sample.
   void Parameters(const Standard_Integer theRef, Standard_Real& U, Standard_Real& V) const;
@@ -269,6 +298,9 @@ private:
   std::vector<Standard_Real>    myTreeSqDist;
   std::vector<unsigned char>    mySignMasks;
   std::vector<FootCell>         myFootCells;
+  // For each solution of the function, whether it is a minimum of the
+  // distance (its Hessian positive definite, or reached by the descent).
+  std::vector<unsigned char>    myMinima;
   Solver                        mySolver;
 };
 

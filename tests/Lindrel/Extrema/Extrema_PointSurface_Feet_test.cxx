@@ -7,6 +7,8 @@
 // answer at all).  Expected values are closed forms.
 
 #include <Extrema_ExtPS.hxx>
+#include <Extrema_GenExtPS.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -166,4 +168,44 @@ TEST(Extrema_PointSurfaceFeet, QuinticTroughSeenFromItsAxisOfCurvature)
       ASSERT_TRUE(nearest(anExt, aDist, aPnt)) << aCase;
       EXPECT_NEAR(aDist, anExpected, 1.0e-7) << aCase;
     }
+}
+
+TEST(Extrema_PointSurfaceFeet, SaddleBesideNearerMinimaInOneCell)
+{
+  // The saddle z = k (u - 1/2) (v - 1/2) over [0, 1]^2 (a bilinear patch), P
+  // = (1/2, 1/2, H) above its centre.  With s = u - 1/2, t = v - 1/2 the
+  // squared distance is s^2 + t^2 + (k s t - H)^2: for k H > 1 the centre is
+  // a saddle of it, at distance H, and its minima lie on the diagonal s = t,
+  // where k s^2 = H - 1/k, at distance sqrt(2 k H - 1) / k.  A grid of one
+  // cell starts from the centre only, whose root search ends on the saddle
+  // at once; the minima lie within that cell.
+  struct Row
+  {
+    Standard_Real K, H;
+  };
+  const Row aRows[] = {{4.0, 0.5}, {4.0, 0.3}, {2.0, 0.9}, {8.0, 0.2}, {3.0, 1.0}};
+  for (const Row& aRow : aRows)
+  {
+    TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+    for (Standard_Integer i = 0; i < 2; ++i)
+      for (Standard_Integer j = 0; j < 2; ++j)
+        aPoles(i + 1, j + 1) = gp_Pnt(i, j, aRow.K * (i - 0.5) * (j - 0.5));
+    const GeomAdaptor_Surface aS(new Geom_BezierSurface(aPoles));
+    const gp_Pnt              aP(0.5, 0.5, aRow.H);
+    const Standard_Real       aS2      = (aRow.K * aRow.H - 1.0) / (aRow.K * aRow.K);
+    ASSERT_LE(std::sqrt(aS2), 0.5);
+    const Standard_Real anExpected = std::sqrt(2.0 * aRow.K * aRow.H - 1.0) / aRow.K;
+    for (const Standard_Integer aNb : {2, 3})
+      for (const Extrema_ExtAlgo anAlgo : {Extrema_SampleGrid, Extrema_SampleTree})
+      {
+        const Extrema_GenExtPS anExt(aP, aS, aNb, aNb, 1.0e-9, 1.0e-9, Extrema_SeekMinimum, anAlgo);
+        const std::string aCase = std::string(algoName(anAlgo)) + " k " + std::to_string(aRow.K) + " H "
+                                  + std::to_string(aRow.H) + " lines " + std::to_string(aNb);
+        ASSERT_TRUE(anExt.IsDone()) << aCase;
+        Standard_Real aLeast = RealLast();
+        for (Standard_Integer n = 1; n <= anExt.NbExt(); ++n)
+          aLeast = Min(aLeast, std::sqrt(anExt.SquareDistance(n)));
+        EXPECT_NEAR(aLeast, anExpected, 1.0e-7) << aCase;
+      }
+  }
 }

@@ -156,9 +156,12 @@ TEST(Extrema_PointSurface_Sampling, GridFindsTheFarthestPointAndListsMinimaFirst
     expectCriticalPoints(aMax, aSurf, aP, 0.0, 1.0, 0.0, 1.0);
 
     // Both: the minimum search's solutions, then the maximum search's ones
-    // that are new, each in its own order.
-    const Extrema_GenExtPS      aMin(aP, aSurf, 20, 20, THE_TOL, THE_TOL, Extrema_SeekMinimum);
-    const Extrema_GenExtPS      aBoth(aP, aSurf, 20, 20, THE_TOL, THE_TOL, Extrema_SeekBoth);
+    // that are new, each in its own order.  Each search has an adaptor of
+    // its own: the last bits of an evaluation depend on the span the
+    // adaptor's cache holds, which the evaluations of another search move.
+    const GeomAdaptor_Surface   aSurfMin(BumpySurface()), aSurfBoth(BumpySurface());
+    const Extrema_GenExtPS      aMin(aP, aSurfMin, 20, 20, THE_TOL, THE_TOL, Extrema_SeekMinimum);
+    const Extrema_GenExtPS      aBoth(aP, aSurfBoth, 20, 20, THE_TOL, THE_TOL, Extrema_SeekBoth);
     std::vector<Solution>       anExpected = solutionsOf(aMin);
     const std::vector<Solution> aMaxList   = solutionsOf(aMax);
     for (const Solution& s : aMaxList)
