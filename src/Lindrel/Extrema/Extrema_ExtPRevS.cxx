@@ -75,7 +75,12 @@ Standard_Boolean isLocalExtremum(const Adaptor3d_Surface& S, const gp_Pnt& P, co
 } // namespace
 
 Extrema_ExtPRevS::Extrema_ExtPRevS()
-    : myVMin(0.0), myVMax(0.0), myParTolV(0.0)
+    : myUMin(0.0),
+      myUMax(0.0),
+      myParTolU(0.0),
+      myVMin(0.0),
+      myVMax(0.0),
+      myParTolV(0.0)
 {
 }
 
@@ -100,6 +105,9 @@ void Extrema_ExtPRevS::Initialize(const Handle(Adaptor3d_HSurfaceOfRevolution)& 
                                   const Standard_Real Usup, const Standard_Real Vmin, const Standard_Real Vsup,
                                   const Standard_Real TolU, const Standard_Real TolV)
 {
+  myUMin    = Umin;
+  myUMax    = Usup;
+  myParTolU = TolU;
   myVMin    = Vmin;
   myVMax    = Vsup;
   myParTolV = TolV;
@@ -127,13 +135,56 @@ void Extrema_ExtPRevS::Initialize(const Handle(Adaptor3d_HSurfaceOfRevolution)& 
       anAxisLine.SquareDistance(aBasis->Value(aBasis->FirstParameter())) < Precision::SquareConfusion()
       || anAxisLine.SquareDistance(aBasis->Value(aBasis->LastParameter())) < Precision::SquareConfusion();
     myResults.Sampler().Initialize(S->Surface(), 32, isSingular ? 100 : 32, Umin, Usup, Vmin, Vsup, TolU, TolV);
+    myBasis = aBasis;
+    myProfile.Initialize(myBasis->Curve(), anAxis);
+  }
+}
+
+void Extrema_ExtPRevS::addProfileFeet(const gp_Pnt& P)
+{
+  const Adaptor3d_Surface& aSurf  = mySurface->Surface();
+  const gp_Lin             anAxis(mySurface->AxeOfRevolution());
+  // On the axis every meridian is P's: the sampler answers alone.
+  if (anAxis.SquareDistance(P) <= Precision::SquareConfusion())
+    return;
+  const gp_Pnt           anImage = myProfile.Image(P);
+  Standard_Real          aParams[16];
+  const Standard_Integer aNb  = myProfile.Minima(anImage, myVMin, myVMax, myParTolV, aParams, 16);
+  const Standard_Real    aTol = Precision::Confusion();
+  for (Standard_Integer i = 0; i < aNb; ++i)
+  {
+    const Standard_Real V = aParams[i];
+    if (anAxis.SquareDistance(myBasis->Value(V)) <= Precision::SquareConfusion())
+      continue;
+    // The nearest point of the circle at V lies on P's meridian, when that
+    // meridian is in the range.
+    Standard_Real U = ElCLib::InPeriod(myProfile.AngleTo(V, P), myUMin, myUMin + 2.0 * M_PI);
+    if (U > myUMax + myParTolU)
+    {
+      if (U - 2.0 * M_PI < myUMin - myParTolU)
+        continue;
+      U = myUMin;
+    }
+    U = std::min(U, myUMax);
+    // The surface point must be as far as the profile's foot: the surface
+    // turns its basis curve about the axis with the angle U.
+    const gp_Pnt        E      = aSurf.Value(U, V);
+    const Standard_Real aSqDist = P.SquareDistance(E);
+    if (std::fabs(std::sqrt(aSqDist) - anImage.Distance(myProfile.Value(V))) > aTol)
+      continue;
+    if (!myResults.AddDistinct(Extrema_POnSurf(U, V, E), aSqDist))
+      return;
   }
 }
 
 void Extrema_ExtPRevS::Perform(const gp_Pnt& P)
 {
   if (myResults.PerformSampled(P))
+  {
+    if (myResults.IsDone())
+      addProfileFeet(P);
     return;
+  }
 
   const Adaptor3d_Surface&       aSurf  = mySurface->Surface();
   const Handle(Adaptor3d_HCurve) aBasis = mySurface->BasisCurve();

@@ -18,6 +18,7 @@
 
 #include <Adaptor3d_HSurfaceOfRevolution.hxx>
 #include <Extrema_POnSurf.hxx>
+#include <Extrema_RevolutionProfile.hxx>
 #include <Extrema_SweptSurfaceResults.hxx>
 #include <Standard_DefineHandle.hxx>
 #include <Standard_Transient.hxx>
@@ -60,8 +61,15 @@ public:
   DEFINE_STANDARD_RTTI(Extrema_ExtPRevS)
 
 private:
+  // On the sampling road, the feet found on the profile, which the
+  // sampling grid can miss between its lines.
+  void addProfileFeet(const gp_Pnt& P);
+
   Handle(Adaptor3d_HSurfaceOfRevolution)          mySurface;
+  Handle(Adaptor3d_HCurve)                        myBasis;
+  Standard_Real                                   myUMin, myUMax, myParTolU;
   Standard_Real                                   myVMin, myVMax, myParTolV;
+  Extrema_RevolutionProfile                       myProfile;
   gp_Ax2                                          myCurvePlaneFrame;
   Extrema_SweptSurfaceResults<8>                  myResults;
 };

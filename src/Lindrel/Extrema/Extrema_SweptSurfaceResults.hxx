@@ -23,7 +23,7 @@ public:
   DEFINE_STANDARD_ALLOC
 
   Extrema_SweptSurfaceResults() noexcept
-      : myUsesClosedForm(Standard_False), myIsDone(Standard_False), myNbResults(0)
+      : myUsesClosedForm(Standard_False), myIsDone(Standard_False), myNbSampled(0), myNbResults(0)
   {
   }
 
@@ -39,15 +39,17 @@ public:
   // Starts a Perform: not done, no results.  On the sampling road the
   // sampler runs on P, its results become these and the answer is true; on
   // the closed-form road the answer is false and the caller computes.
+  // Results stored afterwards on the sampling road follow the sampler's.
   Standard_Boolean PerformSampled(const gp_Pnt& P)
   {
     myIsDone    = Standard_False;
+    myNbSampled = 0;
     myNbResults = 0;
     if (myUsesClosedForm)
       return Standard_False;
     mySampler.Perform(P);
     myIsDone    = mySampler.IsDone();
-    myNbResults = myIsDone ? mySampler.NbExt() : 0;
+    myNbSampled = myIsDone ? mySampler.NbExt() : 0;
     return Standard_True;
   }
 
@@ -68,11 +70,16 @@ public:
     ++myNbResults;
   }
 
-  // Stores a closed-form result unless its point lies within
-  // Precision::Confusion() of a stored one; false when full afterwards.
+  // Stores a result unless its point lies within Precision::Confusion() of
+  // a stored one or of one of the sampler's; false when full afterwards.
   Standard_Boolean AddDistinct(const Extrema_POnSurf& thePoint, const Standard_Real theSqDist) noexcept
   {
     const Standard_Real aTol2 = Precision::Confusion() * Precision::Confusion();
+    for (Standard_Integer k = 1; k <= myNbSampled; ++k)
+    {
+      if (mySampler.Point(k).Value().SquareDistance(thePoint.Value()) <= aTol2)
+        return !IsFull();
+    }
     for (Standard_Integer k = 0; k < myNbResults; ++k)
     {
       if (myPoints[k].Pnt().SquareDistance(thePoint.Pnt()) <= aTol2)
@@ -85,25 +92,26 @@ public:
   Standard_Integer NbExt() const
   {
     Extrema_ResultChecks::Done(myIsDone);
-    return myNbResults;
+    return myNbSampled + myNbResults;
   }
 
   Standard_Real SquareDistance(const Standard_Integer N) const
   {
-    Extrema_ResultChecks::Result(myIsDone, N, myNbResults);
-    return myUsesClosedForm ? mySqDist[N - 1] : mySampler.SquareDistance(N);
+    Extrema_ResultChecks::Result(myIsDone, N, myNbSampled + myNbResults);
+    return N <= myNbSampled ? mySampler.SquareDistance(N) : mySqDist[N - myNbSampled - 1];
   }
 
   const Extrema_POnSurf& Point(const Standard_Integer N) const
   {
-    Extrema_ResultChecks::Result(myIsDone, N, myNbResults);
-    return myUsesClosedForm ? myPoints[N - 1] : mySampler.Point(N);
+    Extrema_ResultChecks::Result(myIsDone, N, myNbSampled + myNbResults);
+    return N <= myNbSampled ? mySampler.Point(N) : myPoints[N - myNbSampled - 1];
   }
 
 private:
   Extrema_GenExtPS mySampler;
   Standard_Boolean myUsesClosedForm;
   Standard_Boolean myIsDone;
+  Standard_Integer myNbSampled;
   Standard_Integer myNbResults;
   Standard_Real    mySqDist[theMax];
   Extrema_POnSurf  myPoints[theMax];
