@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Extrema_DenseMinimum.hxx"
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -51,29 +53,6 @@ void checkConsistent(const Extrema_ExtPRevS& theExt, const Handle(Adaptor3d_HSur
     for (Standard_Integer j = 1; j < i; ++j)
       EXPECT_GT(theExt.Point(i).Pnt().Distance(theExt.Point(j).Pnt()), 1.0e-7);
   }
-}
-
-// The minimum over t in [t0, t1] of f, by sampling then golden section.
-Standard_Real minimise(const std::function<Standard_Real(Standard_Real)>& f, const Standard_Real t0,
-                       const Standard_Real t1)
-{
-  const Standard_Integer aNb = 20000;
-  Standard_Integer       aBest = 0;
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-    if (f(t0 + (t1 - t0) * i / aNb) < f(t0 + (t1 - t0) * aBest / aNb))
-      aBest = i;
-  Standard_Real a = t0 + (t1 - t0) * std::max(aBest - 1, 0) / aNb;
-  Standard_Real b = t0 + (t1 - t0) * std::min(aBest + 1, aNb) / aNb;
-  const Standard_Real g = (std::sqrt(5.0) - 1.0) / 2.0;
-  for (Standard_Integer k = 0; k < 200; ++k)
-  {
-    const Standard_Real c = b - g * (b - a), d = a + g * (b - a);
-    if (f(c) < f(d))
-      b = d;
-    else
-      a = c;
-  }
-  return f(0.5 * (a + b));
 }
 
 Standard_Real minSqDist(const Extrema_ExtPRevS& theExt)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Extrema_DenseMinimum.hxx"
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,26 +63,11 @@ Standard_Real expectedDistance(const gp_Pnt& P)
   for (Standard_Integer k = 0; k < THE_NB_SPANS; ++k)
   {
     const gp_XYZ A = vertex(k).XYZ(), B = vertex(k + 1).XYZ();
-    auto         f = [&](const Standard_Real s) {
+    const auto   f = [&](const Standard_Real s) {
       const gp_XYZ Q = A + (B - A) * s;
       return std::hypot(rho - std::hypot(Q.X(), Q.Y()), P.Z() - Q.Z());
     };
-    const Standard_Integer aNb = 4000;
-    Standard_Integer       aMin = 0;
-    for (Standard_Integer i = 1; i <= aNb; ++i)
-      if (f(Standard_Real(i) / aNb) < f(Standard_Real(aMin) / aNb))
-        aMin = i;
-    Standard_Real       a = Standard_Real(std::max(aMin - 1, 0)) / aNb, b = Standard_Real(std::min(aMin + 1, aNb)) / aNb;
-    const Standard_Real g = (std::sqrt(5.0) - 1.0) / 2.0;
-    for (Standard_Integer it = 0; it < 100; ++it)
-    {
-      const Standard_Real c = b - g * (b - a), d = a + g * (b - a);
-      if (f(c) < f(d))
-        b = d;
-      else
-        a = c;
-    }
-    aBest = std::min({aBest, f(a), f(b)});
+    aBest = std::min(aBest, minimise(f, 0.0, 1.0));
   }
   return aBest;
 }
