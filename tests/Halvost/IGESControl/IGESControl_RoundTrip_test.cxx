@@ -241,9 +241,11 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // pieces.
     {"tests/data/iges/healing/revolution_meridian_from_axis.igs", inMode(Size, 0)},
     // Each face's curve over the apex, read, is cut at its corners into
-    // three edges, the middle one of no length along the pole between two
-    // vertices 1.4e-9 apart there, which B-rep mode writes as one vertex.
-    {"tests/data/iges/healing/revolution_inner_pole_passages.igs", inMode(Counts, 1)},
+    // three edges, the middle one 2e-9 long along the pole between two
+    // vertices 1.4e-9 apart there: written in faces mode and read back, it
+    // lies within its vertices' tolerance of one point and comes back
+    // degenerated.
+    {"tests/data/iges/healing/revolution_inner_pole_passages.igs", inMode(Counts, 0)},
     // One solid defined once and placed three times: written as three
     // solids, a little over three times the file in either mode.
     {"tests/data/iges/healing/brep_quarter_cone_placements.igs", inMode(Size, 0) | inMode(Size, 1)},

@@ -1027,17 +1027,18 @@ TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
 
 // On the unit sphere, the face over the longitudes [0, a] of the northern
 // hemisphere (a = pi / 2): the equator, the meridian up at a, an edge of no
-// length at the pole (a B-spline of both poles there, between two vertices
-// there, not marked degenerated), the meridian down at 0.  The plane y = 0
-// beside it shares the meridian at 0 and the edge at the pole, keeping no
-// parameter curve of its own: its loop runs out along x, up the meridian,
-// over the edge at the pole and down z.  The face fixer of the sphere's
-// face, whatever parameter curve the edge at the pole has there (none, the
-// projection of its point, or a segment along the pole the way the loop
-// runs), leaves the plane's edge as it is, with its 3D
-// curve, and both faces valid: on the sphere the loop runs along the pole
-// from a back to 0, by a degenerated copy of the edge where the curve
-// there does not run that way already.
+// length at the pole (a B-spline of both poles there, or 1e-6 long within
+// its vertices' tolerance of 1e-5, between two vertices there, not marked
+// degenerated), the meridian down at 0.  The plane y = 0 beside it shares
+// the meridian at 0 and the edge at the pole, keeping no parameter curve of
+// its own: its loop runs out along x, up the meridian, over the edge at the
+// pole and down z.  The face fixer of the sphere's face, whatever parameter
+// curve the edge at the pole has there (none, the projection of its point,
+// or a segment along the pole the way the loop runs), leaves the plane's
+// edge as it is, with its 3D curve, and both faces valid: on the sphere the
+// loop runs along the pole from a back to 0, the edge whose 3D curve is one
+// point kept with that segment as its parameter curve, the one 1e-6 long
+// by a degenerated copy.
 TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
 {
   const double a = 0.5 * THE_PI, aTop = 0.5 * THE_PI;
@@ -1046,12 +1047,16 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     const char* name;
     bool        hasCurve;
     gp_Pnt2d    from, to; // its curve on the sphere
-    bool        isKept;
+    double      length;   // of its 3D curve, within its vertices' tolerance
+    bool        isDone;   // by the wire fixer
+    bool        isKept;   // in the loop, not a degenerated copy
   };
   const Case aCases[] = {
-    {"no parameter curve", false, gp_Pnt2d(), gp_Pnt2d(), false},
-    {"its point's projection", true, gp_Pnt2d(0.3, aTop), gp_Pnt2d(0.3, aTop), false},
-    {"along the pole the loop's way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(0, aTop), true},
+    {"no parameter curve", false, gp_Pnt2d(), gp_Pnt2d(), 0.0, true, true},
+    {"its point's projection", true, gp_Pnt2d(0.3, aTop), gp_Pnt2d(0.3, aTop), 0.0, true, true},
+    {"along the pole the loop's way", true, gp_Pnt2d(a, aTop), gp_Pnt2d(0, aTop), 0.0, false, true},
+    {"1e-6 long, no parameter curve", false, gp_Pnt2d(), gp_Pnt2d(), 1.0e-6, true, false},
+    {"1e-6 long, its start's projection", true, gp_Pnt2d(0.3, aTop), gp_Pnt2d(0.3, aTop), 1.0e-6, true, false},
   };
   const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
   const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(gp::Origin(), -gp::DY(), gp::DX()));
@@ -1064,8 +1069,10 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     aB.MakeFace(aFlat, aPlane, 1.0e-7);
     const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
     const gp_Pnt        aPole(0, 0, 1);
-    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())), aPoleA = vertexAt(aPole),
-                        aPole0 = vertexAt(aPole), aCentre = vertexAt(gp::Origin());
+    const double        aPoleTol = c.length > 0.0 ? 1.0e-5 : 1.0e-7;
+    const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())),
+                        aPoleA = vertexAt(aPole, aPoleTol), aPole0 = vertexAt(aPole, aPoleTol),
+                        aCentre = vertexAt(gp::Origin());
     const auto meridian = [](const gp_Dir& theTo) {
       return Handle(Geom_Curve)(new Geom_Circle(gp_Ax2(gp::Origin(), theTo.Crossed(gp::DZ()), theTo), 1.0));
     };
@@ -1076,7 +1083,7 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     const TopoDS_Edge aDown     = edgeOn(aFace, meridian(gp::DX()), 0, aTop,
                                          new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, aTop, aV0, aPole0);
     TopoDS_Edge       aTiny;
-    aB.MakeEdge(aTiny, segment(aPole, aPole), 1.0e-7);
+    aB.MakeEdge(aTiny, segment(aPole, aPole.Translated(gp_Vec(c.length, 0, 0))), 1.0e-7);
     aB.Range(aTiny, 0.0, 1.0);
     aB.Add(aTiny, aPoleA.Oriented(TopAbs_FORWARD));
     aB.Add(aTiny, aPole0.Oriented(TopAbs_REVERSED));
@@ -1107,7 +1114,7 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
 
     // The wire fixer alone: the copy in the wire data, the edge as it was.
     ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
-    EXPECT_EQ(aFix.FixDegeneratedCurves(), !c.isKept);
+    EXPECT_EQ(aFix.FixDegeneratedCurves(), c.isDone);
     const TopoDS_Edge& anAtPole = aFix.WireData()->Edge(3);
     EXPECT_EQ(anAtPole.IsSame(aTiny), c.isKept);
     EXPECT_EQ(BRep_Tool::Degenerated(anAtPole), !c.isKept);
