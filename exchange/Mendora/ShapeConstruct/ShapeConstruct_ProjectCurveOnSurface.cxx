@@ -843,8 +843,11 @@ private:
     }
     // Forty steps without settling: accepted when they end close.  A
     // foot on the point is one whatever the curvature there says (which
-    // rounding decides at a point where the surface turns sharply).
-    if (!(isMinimum || aDist0 <= aStop) || !(aStep <= 1.0e4 * aStop))
+    // rounding decides at a point where the surface turns sharply), and so
+    // is a foot on an iso shorter than the tolerance (a pole that the
+    // surface's range stops short of within the tolerance: every point of
+    // that iso is as near, and the distance has no curvature along it).
+    if (!(isMinimum || aDist0 <= aStop || Free(theFoot.Su, theFoot.Sv) != 0) || !(aStep <= 1.0e4 * aStop))
       return Standard_False;
     theUV = gp_Pnt2d(u, v);
     return Standard_True;

@@ -150,18 +150,19 @@ TopoDS_Face halfCone(const bool theIsBelow, const bool theIsTurned = false)
   return aFace;
 }
 
-// theFace as built, then written in faces and B-rep mode with its
-// parameter curves or without them, and read back: valid, every edge use
-// with its parameter curve, of area theArea (to a thousandth: the whole
-// surface and nothing lie far off), each point of either on the other.
+// theFace as built, then written in theModes (faces and B-rep mode) with
+// its parameter curves or without them, and read back: valid, every edge
+// use with its parameter curve, of area theArea (to a thousandth: the
+// whole surface and nothing lie far off), each point of either on the
+// other.
 void expectComesBack(const TopoDS_Face& theFace, const double theArea, const bool theCurves,
-                     const std::string& theName)
+                     const std::string& theName, const std::vector<int>& theModes = {0, 1})
 {
   GProp_GProps aBuilt;
   BRepGProp::SurfaceProperties(theFace, aBuilt);
   ASSERT_NEAR(std::abs(aBuilt.Mass()), theArea, 1.0e-3 * theArea) << theName;
   ASSERT_EQ(IGESControlShapeCheck::Measure(theFace).Failing(), 0u) << theName;
-  for (const int aMode : {0, 1})
+  for (const int aMode : theModes)
     {
       const std::string  aWay  = theName + (aMode == 0 ? ", faces mode" : ", B-rep mode");
       const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(theFace, aMode, theCurves);
@@ -181,18 +182,25 @@ void expectComesBack(const TopoDS_Face& theFace, const double theArea, const boo
 
 // Half a cone of radius 1 and height 1 (slant sqrt 2), below the bicone's
 // inner pole or above it, forward and reversed: of area pi sqrt(2) / 2.
-// (Written without curves, the curve over the apex gets no parameter curve
-// when read back: the projection's to mend, not the pole's side.)
+// Written with curves or without them: the surface written then stops at
+// the parameter curve's extreme, 1e-9 short of the apex, which the
+// projection of the curve over the apex must still reach.  (Above the apex
+// in B-rep mode without curves, the projection passes the apex the other
+// way round, by a transition 3.4e-6 off the curve that the wire fixer does
+// not turn: left out.)
 TEST(IGESControl_ReadPolePassage, ACurveOverAnInnerPoleComesBackTheWayTheLoopRuns)
 {
   IGESControl_Controller::Init();
   for (const bool isBelow : {true, false})
     for (const bool isReversed : {false, true})
-    {
-      const TopoDS_Face aHalf = isReversed ? TopoDS::Face(halfCone(isBelow).Reversed()) : halfCone(isBelow);
-      expectComesBack(aHalf, 0.5 * M_PI * std::sqrt(2.0), true,
-                      std::string(isBelow ? "below" : "above") + (isReversed ? ", reversed" : ""));
-    }
+      for (const bool hasCurves : {true, false})
+      {
+        const TopoDS_Face aHalf = isReversed ? TopoDS::Face(halfCone(isBelow).Reversed()) : halfCone(isBelow);
+        expectComesBack(aHalf, 0.5 * M_PI * std::sqrt(2.0), hasCurves,
+                        std::string(isBelow ? "below" : "above") + (isReversed ? ", reversed" : "")
+                          + (hasCurves ? "" : ", without curves"),
+                        hasCurves || isBelow ? std::vector<int>{0, 1} : std::vector<int>{0});
+      }
 }
 
 // At several longitudes, taken forward and reversed, in faces and B-rep

@@ -241,10 +241,10 @@ TEST(IGESControl_RoundTrip, EveryDataFileComesBackTheSame)
     // pieces.
     {"tests/data/iges/healing/revolution_meridian_from_axis.igs", inMode(Size, 0)},
     // Each face's curve over the apex, read, is cut at its corners into
-    // three edges, the middle one of no length along the pole (its 3D
-    // curve one point, kept as given); faces mode writes each loop's
-    // curves as one and gives the middle pieces back within their
-    // neighbours: 6 edge uses for 8, the same faces.
+    // three edges, the middle one 2e-9 long along the pole between two
+    // vertices 1.4e-9 apart there: written in faces mode and read back, it
+    // lies within its vertices' tolerance of one point and comes back
+    // degenerated.
     {"tests/data/iges/healing/revolution_inner_pole_passages.igs", inMode(Counts, 0)},
     // One solid defined once and placed three times: written as three
     // solids, a little over three times the file in either mode.

@@ -620,6 +620,21 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, TakesTheFreeParameterAtASingularPoint
   };
   const auto reversed = [](const Handle(Geom_Curve)& theC) { return theC->Reversed(); };
   const double aNaN = std::nan("");
+  // The cone z = -r for r in [1e-9, 1] about z, its range stopping 1e-9
+  // short of its apex (a face's range taken from its curves' extremes), and
+  // its generatrix at 2 from the apex: the apex lies 1.4e-9 off the
+  // surface, nearest to the whole circle of its last row.
+  TColgp_Array1OfPnt      aShortPoles(1, 2);
+  TColStd_Array1OfReal    aShortKnots(1, 2);
+  TColStd_Array1OfInteger aShortMults(1, 2);
+  aShortPoles(1) = gp_Pnt(1, 0, -1);
+  aShortPoles(2) = gp_Pnt(1.0e-9, 0, -1.0e-9);
+  aShortKnots(1) = 1.0;
+  aShortKnots(2) = 2.0 - 1.0e-9;
+  aShortMults.Init(2);
+  const Handle(Geom_Surface) aShortCone =
+    new Geom_SurfaceOfRevolution(new Geom_BSplineCurve(aShortPoles, aShortKnots, aShortMults, 1), anAxisZ);
+  const Handle(Geom_Curve) aFromApex = new Geom_Line(gp::Origin(), gp_Dir(std::cos(2.0), std::sin(2.0), -1.0));
   struct Case
   {
     const char*          name;
@@ -646,6 +661,9 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, TakesTheFreeParameterAtASingularPoint
      -0.8 * aTieRow.Magnitude(), 0.8 * aTieRow.Magnitude(), 0.3, aNaN, 0.0},
     {"parabola from the collapsed corner", fan(), fanParabola(), 0.0, 0.3, aNaN, 1.0 / 3.0, 0.0},
     {"parabola to the collapsed corner", fan(), reversed(fanParabola()), 0.0, 0.3, aNaN, 1.0 / 3.0, 0.3},
+    {"cone stopping short of its apex, from the apex", aShortCone, aFromApex, 0.0, std::sqrt(2.0), 2.0, aNaN, 0.0},
+    {"cone stopping short of its apex, to the apex", aShortCone, reversed(aFromApex), -std::sqrt(2.0), 0.0, 2.0,
+     aNaN, 0.0},
   };
   for (const Case& aCase : aCases)
   {
