@@ -92,7 +92,7 @@ double BRepGProp_LineIntegral::Rectangle(const bool theIsU, const double theU0, 
                           });
 }
 
-void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double, 3>& theSum)
+void BRepGProp_LineIntegral::edge(const BRepGProp_EdgeUse& theP, std::array<double, 3>& theSum)
 {
   const BRepGProp_Element&   anElement = *myElement;
   const std::vector<double>& aUBreaks  = myBreaks[0];
@@ -181,7 +181,7 @@ void BRepGProp_LineIntegral::edge(const BRepGProp_Piece& theP, std::array<double
 
 double BRepGProp_LineIntegral::Loops(BRepGProp_Loops& theLoops, const double thePer[2], bool& isShort)
 {
-  const std::vector<BRepGProp_Piece>&  aPieces = theLoops.Pieces();
+  const std::vector<BRepGProp_EdgeUse>&  aPieces = theLoops.Pieces();
   std::vector<BRepGProp_Domain::Loop>& aLoops  = theLoops.Loops();
   double                               anArea  = 0.0;
   myLeft                                       = 0.0;
@@ -191,8 +191,8 @@ double BRepGProp_LineIntegral::Loops(BRepGProp_Loops& theLoops, const double the
     std::array<double, 3> aSum{};
     for (std::size_t i = aFirst; i < aLast; ++i)
     {
-      const BRepGProp_Piece& aThis = aPieces[i];
-      const BRepGProp_Piece& aNext = aPieces[i + 1 == aLast ? aFirst : i + 1];
+      const BRepGProp_EdgeUse& aThis = aPieces[i];
+      const BRepGProp_EdgeUse& aNext = aPieces[i + 1 == aLast ? aFirst : i + 1];
       edge(aThis, aSum);
       // The chord to the next edge, whole periods left out.
       gp_Pnt2d aTo = aNext.Start;

@@ -56,7 +56,7 @@ public:
 
 private:
   // The integral of the piece theP along its range, into theSum.
-  void edge(const BRepGProp_Piece& theP, std::array<double, 3>& theSum);
+  void edge(const BRepGProp_EdgeUse& theP, std::array<double, 3>& theSum);
 
   // The integrands along the loops at theP, whose derivative is theD: the
   // area, and in the parameter plane -v du and u dv.

@@ -17,7 +17,7 @@ constexpr double THE_MAX_TURNS = 1.0e9;
 void BRepGProp_Loops::Read(const TopoDS_Face& theF, const TopLoc_Location& theLoc, const Geom_Plane* thePlane,
                            const double thePer[2], bool& isOpen)
 {
-  std::vector<BRepGProp_Piece>& aPieces = myPieces;
+  std::vector<BRepGProp_EdgeUse>& aPieces = myPieces;
   std::vector<std::size_t>&     anEnds  = myEnds;
   const double* aPer = thePer;
   aPieces.clear();
@@ -32,7 +32,7 @@ void BRepGProp_Loops::Read(const TopoDS_Face& theF, const TopLoc_Location& theLo
       if (anE.Value().ShapeType() != TopAbs_EDGE)
         continue;
       const TopoDS_Edge& anEdge = TopoDS::Edge(anE.Value());
-      BRepGProp_Piece    aPiece;
+      BRepGProp_EdgeUse    aPiece;
       Standard_Real      aF = 0.0, aL = 0.0;
       aPiece.Curve = BRep_Tool::CurveOnSurface(anEdge, theF, aF, aL);
       if (aPiece.Curve.IsNull() && thePlane != nullptr)
@@ -66,7 +66,7 @@ void BRepGProp_Loops::Read(const TopoDS_Face& theF, const TopLoc_Location& theLo
     gp_Vec2d     aShift(0.0, 0.0);
     for (std::size_t i = aFirst; i < aPieces.size(); ++i)
     {
-      BRepGProp_Piece& aThis = aPieces[i];
+      BRepGProp_EdgeUse& aThis = aPieces[i];
       aThis.Shift  = aShift;
       aThis.Start.Translate(aShift);
       aThis.End.Translate(aShift);
@@ -85,7 +85,7 @@ void BRepGProp_Loops::Read(const TopoDS_Face& theF, const TopLoc_Location& theLo
 
 void BRepGProp_Loops::Turns(const Geom_Surface& theS, const double thePer[2], bool& isOpen, bool isRound[2])
 {
-  const std::vector<BRepGProp_Piece>& aPieces = myPieces;
+  const std::vector<BRepGProp_EdgeUse>& aPieces = myPieces;
   const std::vector<std::size_t>&     anEnds  = myEnds;
   std::vector<BRepGProp_Domain::Loop>& aLoops = myLoops;
   const double*                       aPer    = thePer;
@@ -93,7 +93,7 @@ void BRepGProp_Loops::Turns(const Geom_Surface& theS, const double thePer[2], bo
   isRound[0] = isRound[1] = false;
   for (std::size_t l = 0, aFirst = 0; l < anEnds.size(); aFirst = anEnds[l++])
   {
-    const BRepGProp_Piece&   aLast = aPieces[anEnds[l] - 1];
+    const BRepGProp_EdgeUse&   aLast = aPieces[anEnds[l] - 1];
     const gp_Vec2d aStep(aLast.End, aPieces[aFirst].Start);
     const double   aKU = aPer[0] > 0.0 ? std::round(aStep.X() / aPer[0]) : 0.0;
     const double   aKV = aPer[1] > 0.0 ? std::round(aStep.Y() / aPer[1]) : 0.0;
@@ -115,8 +115,8 @@ void BRepGProp_Loops::Turns(const Geom_Surface& theS, const double thePer[2], bo
     // plane, unless the chord maps onto one point (a pole).
     for (std::size_t i = aFirst; i < anEnds[l] && !isOpen; ++i)
     {
-      const BRepGProp_Piece&   aThis = aPieces[i];
-      const BRepGProp_Piece&   aNext = aPieces[i + 1 == anEnds[l] ? aFirst : i + 1];
+      const BRepGProp_EdgeUse&   aThis = aPieces[i];
+      const BRepGProp_EdgeUse&   aNext = aPieces[i + 1 == anEnds[l] ? aFirst : i + 1];
       gp_Vec2d       aJump(aThis.End, aNext.Start);
       if (i + 1 == anEnds[l])
         aJump -= gp_Vec2d(aKU * aPer[0], aKV * aPer[1]) * (aLoops[l].TurnU != 0 || aLoops[l].TurnV != 0 ? 1.0 : 0.0);
@@ -133,7 +133,7 @@ bool BRepGProp_Loops::IsRectangle(double& theU0, double& theU1, double& theV0, d
 {
   theU0 = theV0 = Precision::Infinite();
   theU1 = theV1 = -Precision::Infinite();
-  for (const BRepGProp_Piece& aP : myPieces)
+  for (const BRepGProp_EdgeUse& aP : myPieces)
   {
     for (const gp_Pnt2d& aQ : {aP.Start, aP.End})
     {
@@ -149,7 +149,7 @@ bool BRepGProp_Loops::IsRectangle(double& theU0, double& theU1, double& theV0, d
   const double anEps = 1.0e-9 * std::hypot(theU1 - theU0, theV1 - theV0);
   const auto   onU   = [&](const double x) { return std::abs(x - theU0) <= anEps || std::abs(x - theU1) <= anEps; };
   const auto   onV   = [&](const double y) { return std::abs(y - theV0) <= anEps || std::abs(y - theV1) <= anEps; };
-  for (const BRepGProp_Piece& aP : myPieces)
+  for (const BRepGProp_EdgeUse& aP : myPieces)
     if (!aP.IsOnLine(anEps))
       return false;
   // Each side (an edge, then the joint to the next one) along a side of
@@ -175,7 +175,7 @@ void BRepGProp_Loops::Box(double& theU0, double& theU1, double& theV0, double& t
 {
   theU0 = theV0 = Precision::Infinite();
   theU1 = theV1 = -Precision::Infinite();
-  for (const BRepGProp_Piece& aP : myPieces)
+  for (const BRepGProp_EdgeUse& aP : myPieces)
     for (int k = 0; k <= 4; ++k)
     {
       gp_Pnt2d aQ = k == 0 ? aP.Start : aP.End;
@@ -195,7 +195,7 @@ void BRepGProp_Loops::KeepWalks(const bool isConstant)
 {
   myWalks.clear();
   myWalks.reserve(myPieces.size()); // the pieces point into it
-  for (BRepGProp_Piece& aP : myPieces)
+  for (BRepGProp_EdgeUse& aP : myPieces)
     if (dynamic_cast<const Geom2d_BSplineCurve*>(aP.BasisCurve()) != nullptr
         && !(isConstant && aP.PolynomialDegree() > 0))
     {

@@ -9,7 +9,7 @@
 #define BRepGProp_Loops_HeaderFile
 
 #include <BRepGProp_Domain.hxx>
-#include <BRepGProp_Piece.hxx>
+#include <BRepGProp_EdgeUse.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
@@ -57,7 +57,7 @@ public:
   // The pieces of loop theL: [First(theL), Last(theL)).
   std::size_t                                First(const std::size_t theL) const { return theL == 0 ? 0 : myEnds[theL - 1]; }
   std::size_t                                Last(const std::size_t theL) const { return myEnds[theL]; }
-  const std::vector<BRepGProp_Piece>&        Pieces() const noexcept { return myPieces; }
+  const std::vector<BRepGProp_EdgeUse>&        Pieces() const noexcept { return myPieces; }
   std::vector<BRepGProp_Domain::Loop>&       Loops() noexcept { return myLoops; }
   const std::vector<BRepGProp_Domain::Loop>& Loops() const noexcept { return myLoops; }
 
@@ -67,7 +67,7 @@ private:
   // closes straight within.
   double jointGap(const std::size_t theFrom, const std::size_t theTo) const;
 
-  std::vector<BRepGProp_Piece>        myPieces;
+  std::vector<BRepGProp_EdgeUse>        myPieces;
   std::vector<std::size_t>            myEnds; // one past the last piece of each loop
   std::vector<BRepGProp_Domain::Loop> myLoops;
   std::vector<std::vector<gp_Pnt2d>>  myPolygons;

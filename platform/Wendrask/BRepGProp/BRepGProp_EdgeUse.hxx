@@ -2,8 +2,8 @@
 // (null on a plane for an edge read from its 3D curve, seen in the
 // plane), its range as the loop runs it, the whole periods of a closed
 // surface it is moved by, and its ends so moved.
-#ifndef BRepGProp_Piece_HeaderFile
-#define BRepGProp_Piece_HeaderFile
+#ifndef BRepGProp_EdgeUse_HeaderFile
+#define BRepGProp_EdgeUse_HeaderFile
 
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
@@ -17,7 +17,7 @@
 
 #include <vector>
 
-struct BRepGProp_Piece
+struct BRepGProp_EdgeUse
 {
   DEFINE_STANDARD_ALLOC
 

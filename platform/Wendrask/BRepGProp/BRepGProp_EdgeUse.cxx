@@ -1,4 +1,4 @@
-#include <BRepGProp_Piece.hxx>
+#include <BRepGProp_EdgeUse.hxx>
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -11,7 +11,7 @@
 #include <cmath>
 
 // The point of a piece at theT, not developed.
-gp_Pnt2d BRepGProp_Piece::Value(const double theT) const
+gp_Pnt2d BRepGProp_EdgeUse::Value(const double theT) const
 {
   gp_Pnt2d aP;
   gp_Vec2d aD;
@@ -20,7 +20,7 @@ gp_Pnt2d BRepGProp_Piece::Value(const double theT) const
 }
 
 // The parameter curve of thePiece through its trims (null: none).
-const Geom2d_Curve* BRepGProp_Piece::BasisCurve() const
+const Geom2d_Curve* BRepGProp_EdgeUse::BasisCurve() const
 {
   const Geom2d_Curve* aC = Curve.get();
   while (const Geom2d_TrimmedCurve* aT = dynamic_cast<const Geom2d_TrimmedCurve*>(aC))
@@ -30,7 +30,7 @@ const Geom2d_Curve* BRepGProp_Piece::BasisCurve() const
 
 // The degree of thePiece where it is a polynomial curve between its knots
 // (a line, a B-spline without weights), -1 otherwise.
-int BRepGProp_Piece::PolynomialDegree() const
+int BRepGProp_EdgeUse::PolynomialDegree() const
 {
   if (Curve.IsNull())
   {
@@ -51,7 +51,7 @@ int BRepGProp_Piece::PolynomialDegree() const
 
 // Whether thePiece runs straight and at a steady pace in the parameter
 // plane: a line, or a B-spline of degree 1 and two poles.
-bool BRepGProp_Piece::IsStraight() const
+bool BRepGProp_EdgeUse::IsStraight() const
 {
   const Geom2d_Curve* aC = BasisCurve();
   if (aC == nullptr)
@@ -66,7 +66,7 @@ bool BRepGProp_Piece::IsStraight() const
 // line u = a value of theUBreaks or v = one of theVBreaks, appended: exact
 // on a line, found between samples and refined by Newton's steps (kept in
 // the bracket) otherwise.
-void BRepGProp_Piece::Crossings(const double theFrom, const double theTo, const std::vector<double>& theUBreaks,
+void BRepGProp_EdgeUse::Crossings(const double theFrom, const double theTo, const std::vector<double>& theUBreaks,
                                 const std::vector<double>& theVBreaks, std::vector<double>& theCuts) const
 {
   if (theUBreaks.empty() && theVBreaks.empty())
@@ -126,7 +126,7 @@ void BRepGProp_Piece::Crossings(const double theFrom, const double theTo, const 
 // Whether thePiece lies on the line through its ends, along u or v within
 // theEps where it is no line: a B-spline whose poles share one
 // coordinate (its points, their weighted means, share it too).
-bool BRepGProp_Piece::IsOnLine(const double theEps) const
+bool BRepGProp_EdgeUse::IsOnLine(const double theEps) const
 {
   if (IsStraight())
     return true;
