@@ -178,19 +178,24 @@ bool isAtPole(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Geom
   }
   return true;
 }
+// Whether theC over [theF, theL] lies within theTol of theP at 9 points
+// spread over its range.
+bool isCurveAtPoint(const Geom_Curve& theC, const Standard_Real theF, const Standard_Real theL, const gp_Pnt& theP,
+                    const Standard_Real theTol)
+{
+  constexpr int THE_SAMPLES = 8;
+  for (int k = 0; k <= THE_SAMPLES; ++k)
+    if (theC.Value(theF + (theL - theF) * k / THE_SAMPLES).Distance(theP) > theTol)
+      return false;
+  return true;
+}
 // Whether the 3D curve of theEdge is one point, within the confusion
 // precision at 9 points of its range.
 bool isPointCurve(const TopoDS_Edge& theEdge)
 {
   Standard_Real            aF = 0.0, aL = 0.0;
   const Handle(Geom_Curve) aC = BRep_Tool::Curve(theEdge, aF, aL);
-  if (aC.IsNull())
-    return false;
-  const gp_Pnt aP = aC->Value(aF);
-  for (int k = 1; k <= 8; ++k)
-    if (aC->Value(aF + (aL - aF) * k / 8.0).Distance(aP) > Precision::Confusion())
-      return false;
-  return true;
+  return !aC.IsNull() && isCurveAtPoint(*aC, aF, aL, aC->Value(aF), Precision::Confusion());
 }
 // Whether theEdge, not marked degenerated, is a curve of no length: its 3D
 // curve within its vertices' tolerance of one point, both vertices there,
@@ -210,10 +215,8 @@ bool isCollapsedEdge(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
   const gp_Pnt aP   = BRep_Tool::Pnt(aV1);
   if (aP.Distance(BRep_Tool::Pnt(aV2)) > aTol)
     return false;
-  constexpr int THE_SAMPLES = 8;
-  for (int k = 0; k <= THE_SAMPLES; ++k)
-    if (aC->Value(aF + (aL - aF) * k / THE_SAMPLES).Distance(aP) > aTol)
-      return false;
+  if (!isCurveAtPoint(*aC, aF, aL, aP, aTol))
+    return false;
   TopLoc_Location             aLoc;
   const Handle(Geom_Surface)& aS = BRep_Tool::Surface(theFace, aLoc);
   const auto* aTE = dynamic_cast<const BRep_TEdge*>(theEdge.TShape().get());
