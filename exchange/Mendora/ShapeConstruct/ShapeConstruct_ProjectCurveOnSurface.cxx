@@ -844,13 +844,23 @@ private:
     // Forty steps without settling: accepted when they end close.  A
     // foot on the point is one whatever the curvature there says (which
     // rounding decides at a point where the surface turns sharply), and so
-    // is a foot on an iso shorter than the tolerance (a pole that the
-    // surface's range stops short of within the tolerance: every point of
-    // that iso is as near, and the distance has no curvature along it).
-    if (!(isMinimum || aDist0 <= aStop || Free(theFoot.Su, theFoot.Sv) != 0) || !(aStep <= 1.0e4 * aStop))
+    // is a foot within the tolerance of the point on a free iso (a pole
+    // that the surface's range stops short of within the tolerance: every
+    // point of that iso is as near, and the distance has no curvature
+    // along it).  Further from the point, such a foot may be a maximum of
+    // the distance across the iso (a point beyond the iso's centre of
+    // curvature): the curvature decides there.
+    if (!(isMinimum || aDist0 <= aStop || isOnFreeIso(theP, theFoot)) || !(aStep <= 1.0e4 * aStop))
       return Standard_False;
     theUV = gp_Pnt2d(u, v);
     return Standard_True;
+  }
+
+  // Whether theFoot lies within the tolerance of theP on an iso that
+  // leaves its parameter free.
+  Standard_Boolean isOnFreeIso(const gp_Pnt& theP, const Foot& theFoot) const
+  {
+    return theFoot.S.SquareDistance(theP) <= myShort * myShort && Free(theFoot.Su, theFoot.Sv) != 0;
   }
 
   static constexpr Standard_Integer THE_MAX_HALVINGS = 6; // of the steps of one inversion, in all

@@ -1015,3 +1015,47 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, ASideRunningSlowlyIntoItsCornersEndsT
     }
   }
 }
+
+// The paraboloid z = r^2, its meridian r in [1e-9, 13] stopping 1e-9 short
+// of the axis (its last circle an iso far shorter than the tolerance), and
+// a piece of the axis above it, both moved far from the origin so that the
+// axis's points lie off the axis by rounding.  From (0, 0, z) the distance
+// to the meridian's point at r is sqrt(r^2 + (z - r^2)^2): a maximum at the
+// pole for z > 1/2 (beyond the pole's centre of curvature, at 1/2), the
+// nearest points the circle r^2 = z - 1/2, at sqrt(z - 1/4).  The pole is no
+// foot: there is either no parameter curve or one whose points are the
+// nearest within the half percent a curve off its surface is allowed.
+TEST(ShapeConstruct_ProjectCurveOnSurface, APoleBeyondItsCentreOfCurvatureIsNoFoot)
+{
+  const double       aShort = 1.0e-9, aLong = 13.0;
+  TColgp_Array1OfPnt aMeridian(1, 3);
+  aMeridian(1) = gp_Pnt(aShort, 0, aShort * aShort);
+  aMeridian(2) = gp_Pnt((aShort + aLong) / 2, 0, aShort * aLong); // where the end tangents meet
+  aMeridian(3) = gp_Pnt(aLong, 0, aLong * aLong);
+  const gp_Vec               aMove = gp_Vec(1, 1, 1) * (1000.0 / std::sqrt(3.0));
+  const Handle(Geom_Surface) aParaboloid =
+    new Geom_SurfaceOfRevolution(new Geom_BezierCurve(aMeridian), gp_Ax1(gp::Origin(), gp::DZ()));
+  aParaboloid->Translate(aMove);
+  const double aRanges[][2] = {{0.599, 0.601}, {0.55, 0.56}, {0.7, 0.9}};
+  for (const auto& aRange : aRanges)
+  {
+    TColgp_Array1OfPnt anAxis(1, 2);
+    anAxis(1) = gp_Pnt(0, 0, aRange[0]).Translated(aMove);
+    anAxis(2) = gp_Pnt(0, 0, aRange[1]).Translated(aMove);
+    const Handle(Geom_Curve) aCurve = new Geom_BezierCurve(anAxis);
+    Standard_Real            aDev   = -1.0;
+    const Handle(Geom2d_Curve) aPC =
+      ShapeConstruct_ProjectCurveOnSurface::Perform(aCurve, 0.0, 1.0, aParaboloid, 1.0e-4, aDev);
+    if (aPC.IsNull())
+      continue;
+    EXPECT_LE(aDev, 1.005 * std::sqrt(aRange[1] - 0.25)) << aRange[0];
+    for (int i = 0; i <= 40; ++i)
+    {
+      const double   t  = i / 40.0;
+      const gp_Pnt2d uv = aPC->Value(t);
+      const double   z  = aRange[0] + (aRange[1] - aRange[0]) * t;
+      EXPECT_LE(aCurve->Value(t).Distance(aParaboloid->Value(uv.X(), uv.Y())), 1.005 * std::sqrt(z - 0.25))
+        << aRange[0] << " at " << t;
+    }
+  }
+}
