@@ -36,89 +36,160 @@ IMPLEMENT_STANDARD_RTTI(IGESControl_IGESBoundary, IGESToBRep_IGESBoundary)
 
 namespace
 {
-// The edges of theWD whose 3D curves are B-splines below C1 cut at their
-// corners: the knots of full multiplicity inside their range where the
-// tangent turns (by more than THE_CORNER radians), each piece its own
-// B-spline.  True when one is cut.
+// The angle (radians) beyond which the tangent of a curve turns a corner.
 constexpr Standard_Real THE_CORNER = 1.0e-6;
 
+// The B-spline that carries the 3D curve of an edge (the basis of a trimmed
+// one), null for another curve.
+Handle(Geom_BSplineCurve) bsplineOf(const Handle(Geom_Curve)& theC)
+{
+  Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(theC);
+  if (aBS.IsNull() && !theC.IsNull() && theC->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+    aBS = Handle(Geom_BSplineCurve)::DownCast(Handle(Geom_TrimmedCurve)::DownCast(theC)->BasisCurve());
+  return aBS;
+}
+
+// The knots of the non-periodic theC that bound its pieces over
+// [theF, theL], in one pass over the knots: the knot at or below theF, the
+// corners strictly inside (the knots of full multiplicity where the
+// tangents of the spans on either side, the curve's derivatives at the
+// knot from the left and from the right, turn by more than THE_CORNER),
+// and the knot at or above theL.  Fewer than three knots: no corner.
+std::vector<Standard_Integer> cornerBreaks(const Geom_BSplineCurve& theC, const Standard_Real theF,
+                                           const Standard_Real theL)
+{
+  const TColStd_Array1OfReal&    aKnots = theC.Knots();
+  const TColStd_Array1OfInteger& aMults = theC.Multiplicities();
+  const Standard_Integer         p = theC.Degree(), i1 = theC.FirstUKnotIndex(), i2 = theC.LastUKnotIndex();
+  // The spans (zero-based indices of the flat knots) the evaluation takes.
+  const Standard_Integer        aLowSpan = p, aHighSpan = theC.KnotSequence().Length() - p - 2;
+  std::vector<Standard_Integer> aBreaks{i1};
+  // The zero-based flat index of the first copy of knot k.
+  Standard_Integer aFlat = 0;
+  for (Standard_Integer k = aKnots.Lower(); k <= i2; aFlat += aMults(k), ++k)
+  {
+    const Standard_Real t = aKnots(k);
+    if (k <= i1)
+      continue;
+    if (t <= theF)
+    {
+      aBreaks.front() = k;
+      continue;
+    }
+    if (t >= theL || k == i2)
+    {
+      aBreaks.push_back(k);
+      break;
+    }
+    const Standard_Integer aBefore = aFlat - 1, anAfter = aFlat + aMults(k) - 1;
+    if (aMults(k) < p || aBefore < aLowSpan || anAfter > aHighSpan)
+      continue;
+    gp_Pnt aP;
+    gp_Vec aD1, aD2;
+    theC.D1OnSpan(t, aBefore, aP, aD1);
+    theC.D1OnSpan(t, anAfter, aP, aD2);
+    if (aD1.Magnitude() > gp::Resolution() && aD2.Magnitude() > gp::Resolution() && aD1.Angle(aD2) > THE_CORNER)
+      aBreaks.push_back(k);
+  }
+  return aBreaks;
+}
+
+// The pieces of theC between its successive knots theBreaks, cut in one
+// pass, the first starting at theF and the last ending at theL (those two
+// segmented from their pieces alone).
+std::vector<Handle(Geom_BSplineCurve)> piecesBetween(const Geom_BSplineCurve&             theC,
+                                                     const std::vector<Standard_Integer>& theBreaks,
+                                                     const Standard_Real theF, const Standard_Real theL)
+{
+  TColStd_Array1OfInteger aBreaks(1, static_cast<Standard_Integer>(theBreaks.size()));
+  for (std::size_t i = 0; i < theBreaks.size(); ++i)
+    aBreaks(static_cast<Standard_Integer>(i) + 1) = theBreaks[i];
+  std::vector<Handle(Geom_BSplineCurve)> aPieces;
+  aPieces.reserve(theBreaks.size() - 1);
+  const Standard_Integer aDegree = theC.Degree();
+  theC.SplitAtKnots(aBreaks, [&](const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                                 const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults) {
+    if (theWeights != nullptr)
+      aPieces.push_back(
+        new Geom_BSplineCurve(thePoles, *theWeights, theKnots, theMults, aDegree, Standard_False, Standard_False));
+    else
+      aPieces.push_back(new Geom_BSplineCurve(thePoles, theKnots, theMults, aDegree));
+  });
+  if (theF > aPieces.front()->FirstParameter())
+    aPieces.front()->Segment(theF, aPieces.front()->LastParameter());
+  if (theL < aPieces.back()->LastParameter())
+    aPieces.back()->Segment(aPieces.back()->FirstParameter(), theL);
+  return aPieces;
+}
+
+// theEdge cut at the corners of its B-spline into thePieces, in the wire's
+// order and joined at new vertices; false (thePieces empty) when it has no
+// corner or a piece cannot be made.
+Standard_Boolean cutEdgeAtCorners(const TopoDS_Edge& theEdge, std::vector<TopoDS_Edge>& thePieces)
+{
+  thePieces.clear();
+  Standard_Real             aF = 0.0, aL = 0.0;
+  Handle(Geom_BSplineCurve) aBS = bsplineOf(BRep_Tool::Curve(theEdge, aF, aL));
+  if (aBS.IsNull() || aBS->Continuity() >= GeomAbs_C1)
+    return Standard_False;
+  if (aBS->IsPeriodic())
+  {
+    if (aF < aBS->FirstParameter() || aL > aBS->LastParameter())
+      return Standard_False;
+    aBS = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
+    aBS->SetNotPeriodic();
+  }
+  const std::vector<Standard_Integer> aBreaks = cornerBreaks(*aBS, aF, aL);
+  if (aBreaks.size() < 3)
+    return Standard_False;
+  const std::vector<Handle(Geom_BSplineCurve)> aCurves = piecesBetween(*aBS, aBreaks, aF, aL);
+  const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  TopoDS_Vertex     aFrom, anEnd;
+  TopExp::Vertices(aForward, aFrom, anEnd);
+  const Standard_Real aTol = BRep_Tool::Tolerance(theEdge);
+  const BRep_Builder  aB;
+  for (std::size_t k = 0; k < aCurves.size(); ++k)
+  {
+    const Standard_Boolean isLast = k + 1 == aCurves.size();
+    const Standard_Real    aFirst = k == 0 ? aF : aBS->Knot(aBreaks[k]);
+    const Standard_Real    aLast  = isLast ? aL : aBS->Knot(aBreaks[k + 1]);
+    TopoDS_Vertex          aTo    = anEnd;
+    if (!isLast)
+      aB.MakeVertex(aTo, aBS->Value(aLast), aTol);
+    const BRepBuilderAPI_MakeEdge aMaker(aCurves[k], aFrom, aTo, aFirst, aLast);
+    if (!aMaker.IsDone())
+    {
+      thePieces.clear();
+      return Standard_False;
+    }
+    thePieces.push_back(aMaker.Edge());
+    aFrom = aTo;
+  }
+  if (theEdge.Orientation() == TopAbs_REVERSED)
+  {
+    std::reverse(thePieces.begin(), thePieces.end());
+    for (TopoDS_Edge& aPiece : thePieces)
+      aPiece.Reverse();
+  }
+  return Standard_True;
+}
+
+// The edges of theWD whose 3D curves are B-splines below C1 cut at their
+// corners, each piece its own B-spline; linear in the size of the curves.
+// True when one is cut.
 Standard_Boolean cutAtCorners(ShapeExtend_WireData& theWD)
 {
   Standard_Boolean         isCut = Standard_False;
-  std::vector<TopoDS_Edge> anEdges;
-  const BRep_Builder       aB;
+  std::vector<TopoDS_Edge> anEdges, aPieces;
   for (Standard_Integer i = 1; i <= theWD.NbEdges(); ++i)
   {
-    const TopoDS_Edge&       anEdge = theWD.Edge(i);
-    Standard_Real            aF = 0.0, aL = 0.0;
-    const Handle(Geom_Curve) aC  = BRep_Tool::Curve(anEdge, aF, aL);
-    Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(aC);
-    if (aBS.IsNull() && !aC.IsNull() && aC->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
-      aBS = Handle(Geom_BSplineCurve)::DownCast(Handle(Geom_TrimmedCurve)::DownCast(aC)->BasisCurve());
-    std::vector<Standard_Real> aCuts;
-    if (!aBS.IsNull() && aBS->Continuity() < GeomAbs_C1)
-      for (Standard_Integer k = aBS->FirstUKnotIndex() + 1; k < aBS->LastUKnotIndex(); ++k)
-      {
-        const Standard_Real t = aBS->Knot(k);
-        if (aBS->Multiplicity(k) < aBS->Degree() || t <= aF || t >= aL)
-          continue;
-        // The tangents of the spans on either side, at their ends.
-        const auto aSpanTangent = [&](const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
-          const Handle(Geom_BSplineCurve) aSpan = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
-          aSpan->Segment(theFrom, theTo);
-          gp_Pnt aP;
-          gp_Vec aD;
-          aSpan->D1(theAt, aP, aD);
-          return aD;
-        };
-        const gp_Vec aBefore = aSpanTangent(aBS->Knot(k - 1), t, t), anAfter = aSpanTangent(t, aBS->Knot(k + 1), t);
-        if (aBefore.Magnitude() > gp::Resolution() && anAfter.Magnitude() > gp::Resolution()
-            && aBefore.Angle(anAfter) > THE_CORNER)
-          aCuts.push_back(t);
-      }
-    if (aCuts.empty())
+    if (cutEdgeAtCorners(theWD.Edge(i), aPieces))
     {
-      anEdges.push_back(anEdge);
-      continue;
+      anEdges.insert(anEdges.end(), aPieces.begin(), aPieces.end());
+      isCut = Standard_True;
     }
-    // The pieces in the curve's order, joined at new vertices, then in the
-    // wire's order.
-    const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
-    TopoDS_Vertex     aStart, anEnd;
-    TopExp::Vertices(aForward, aStart, anEnd);
-    aCuts.insert(aCuts.begin(), aF);
-    aCuts.push_back(aL);
-    std::vector<TopoDS_Edge> aPieces;
-    TopoDS_Vertex            aFrom = aStart;
-    for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
-    {
-      TopoDS_Vertex aTo = anEnd;
-      if (k + 2 < aCuts.size())
-        aB.MakeVertex(aTo, aBS->Value(aCuts[k + 1]), BRep_Tool::Tolerance(anEdge));
-      const Handle(Geom_BSplineCurve) aPiece = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
-      aPiece->Segment(aCuts[k], aCuts[k + 1]);
-      const BRepBuilderAPI_MakeEdge aMaker(aPiece, aFrom, aTo, aCuts[k], aCuts[k + 1]);
-      if (!aMaker.IsDone())
-      {
-        aPieces.clear();
-        break;
-      }
-      aPieces.push_back(aMaker.Edge());
-      aFrom = aTo;
-    }
-    if (aPieces.empty())
-    {
-      anEdges.push_back(anEdge);
-      continue;
-    }
-    if (anEdge.Orientation() == TopAbs_REVERSED)
-    {
-      std::reverse(aPieces.begin(), aPieces.end());
-      for (TopoDS_Edge& aPiece : aPieces)
-        aPiece.Reverse();
-    }
-    anEdges.insert(anEdges.end(), aPieces.begin(), aPieces.end());
-    isCut = Standard_True;
+    else
+      anEdges.push_back(theWD.Edge(i));
   }
   if (isCut)
   {
