@@ -5,11 +5,11 @@
 // closed degree-1 B-spline (126) of N segments.  The file is written once
 // to a temporary file; each iteration reads it and translates its roots as
 // a user does (ReadFile, TransferRoots, OneShape, the default healing).
-// A face given in model space alone: a plane face bounded by one closed
-// edge on a degree-1 B-spline of N segments, written as faces
-// without parameter curves (write.surfacecurve.mode 0), which the reader
-// cuts at each corner.  The translation should grow with N, not faster:
-// the complexity line fits the times to N.
+// The second benchmark reads a face given in model space alone: a plane
+// face bounded by one closed edge on a degree-1 B-spline of N segments,
+// written as faces without parameter curves (write.surfacecurve.mode 0),
+// which the reader cuts at each corner.  The translation should grow with
+// N, not faster: the complexity lines fit the times to N.
 #include "bench_iges_shapes.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
