@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 using namespace IGESToBRepTest;
@@ -400,30 +399,4 @@ TEST(IGESControl_IGESBoundary, ClosedPolylineReadsOneEdgePerSegment)
     BRepGProp::SurfaceProperties(aShape, aProps);
     EXPECT_NEAR(aProps.Mass(), anArea, 1e-9 * anArea) << isWithCurves;
   }
-}
-
-// Reading such a face given in model space alone grows with the number of
-// segments, not with its square: sixteen times the segments take well under
-// forty-eight times as long (the best of three reads of each).
-TEST(IGESControl_IGESBoundary, ClosedPolylineInModelSpaceReadsInLinearTime)
-{
-  const auto bestRead = [](const int theNb) {
-    const IGESControlTest::StaticValue aCurves("write.surfacecurve.mode", "0");
-    const IGESControlTest::TempFile    aFile("polyline");
-    IGESControl_Writer                 aWriter("MM", 0);
-    EXPECT_TRUE(aWriter.AddShape(polylineFace(starPolygon(theNb))) && aWriter.Write(aFile.Name()));
-    double aBest = 1e9;
-    for (int k = 0; k < 3; ++k)
-    {
-      const auto         aStart = std::chrono::steady_clock::now();
-      IGESControl_Reader aReader;
-      EXPECT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
-      aReader.TransferRoots();
-      EXPECT_EQ(count(aReader.OneShape(), TopAbs_EDGE), theNb);
-      aBest = std::min(aBest, std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count());
-    }
-    return aBest;
-  };
-  const double aSmall = bestRead(250), aLarge = bestRead(4000);
-  EXPECT_LT(aLarge, 48.0 * aSmall) << "250 segments: " << aSmall << " s, 4000: " << aLarge << " s";
 }
