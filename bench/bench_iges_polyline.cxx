@@ -5,10 +5,16 @@
 // closed degree-1 B-spline (126) of N segments.  The file is written once
 // to a temporary file; each iteration reads it and translates its roots as
 // a user does (ReadFile, TransferRoots, OneShape, the default healing).
-// The translation should grow with N, not faster: the complexity line
-// fits the times to N.
+// The second benchmark reads a face given in model space alone: a plane
+// face bounded by one closed edge on a degree-1 B-spline of N segments,
+// written as faces without parameter curves (write.surfacecurve.mode 0),
+// which the reader cuts at each corner.  The translation should grow with
+// N, not faster: the complexity lines fit the times to N.
 #include "bench_iges_shapes.hxx"
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
 #include <IGESGeom_BSplineCurve.hxx>
@@ -19,8 +25,11 @@
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
 #include <ShapeAnalysis_ShapeValidity.hxx>
+#include <Interface_Static.hxx>
 #include <TColStd_HArray2OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray2OfXYZ.hxx>
+#include <gp_Pln.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -89,13 +98,47 @@ bool writeFile(const int theNb, const std::string& theName)
   return aWriter.AddEntity(aT) && aWriter.Write(theName.c_str());
 }
 
-void translatePolylineBoundary(benchmark::State& theState)
+// The plane face bounded by a closed polyline of theNb segments through
+// the points of an ellipse, one closed edge on a degree-1 B-spline in model
+// space (the polygon is convex: it turns at every point, so that each of
+// its segments is an edge), written as faces without parameter curves;
+// false on failure.
+bool writeModelSpaceFile(const int theNb, const std::string& theName)
+{
+  TColgp_Array1OfPnt      aPoles(1, theNb + 1);
+  TColStd_Array1OfReal    aKnots(1, theNb + 1);
+  TColStd_Array1OfInteger aMults(1, theNb + 1);
+  for (int i = 0; i <= theNb; ++i)
+  {
+    const double a = 2.0 * M_PI * (i % theNb) / theNb;
+    aPoles(i + 1)  = gp_Pnt(0.5 * THE_SIZE + 0.4 * THE_SIZE * std::cos(a), 0.5 * THE_SIZE + 0.3 * THE_SIZE * std::sin(a), 0.0);
+    aKnots(i + 1)  = i;
+    aMults(i + 1) = i == 0 || i == theNb ? 2 : 1;
+  }
+  const TopoDS_Edge  anEdge = BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1)).Edge();
+  const BRep_Builder aB;
+  TopoDS_Wire        aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, anEdge);
+  const TopoDS_Face  aFace  = BRepBuilderAPI_MakeFace(gp_Pln(), aWire).Face();
+  const std::string  aSaved = Interface_Static::CVal("write.surfacecurve.mode");
+  Interface_Static::SetCVal("write.surfacecurve.mode", "0");
+  IGESControl_Writer aWriter("MM", 0);
+  const bool         isDone = aWriter.AddShape(aFace) && aWriter.Write(theName.c_str());
+  Interface_Static::SetCVal("write.surfacecurve.mode", aSaved.c_str());
+  return isDone;
+}
+
+// Reads the file that theWrite writes for the state's segment count, and
+// checks that it gives one valid face with one edge per segment.
+template <class Write>
+void translateFile(benchmark::State& theState, const char* theTag, Write&& theWrite)
 {
   IGESControl_Controller::Init();
   Message::DefaultMessenger()->SetPrinter(Handle(Message_Printer)());
   const int         aNb   = static_cast<int>(theState.range(0));
-  const std::string aName = "/tmp/qvr_bench_iges_polyline_" + std::to_string(::getpid()) + ".igs";
-  if (!writeFile(aNb, aName))
+  const std::string aName = std::string("/tmp/qvr_bench_iges_") + theTag + "_" + std::to_string(::getpid()) + ".igs";
+  if (!theWrite(aNb, aName))
   {
     theState.SkipWithError("the IGES file could not be written");
     return;
@@ -107,8 +150,12 @@ void translatePolylineBoundary(benchmark::State& theState)
     benchmark::DoNotOptimize(aShape);
   }
   std::remove(aName.c_str());
+  TopTools_IndexedMapOfShape anEdges;
+  TopExp::MapShapes(aShape, TopAbs_EDGE, anEdges);
   if (BenchIGES::NbFaces(aShape) != 1)
     theState.SkipWithError("the file did not give one face");
+  else if (anEdges.Extent() != aNb)
+    theState.SkipWithError("the face read has not one edge per segment");
   else
   {
     ShapeAnalysis_ShapeValidity aValidity;
@@ -119,10 +166,26 @@ void translatePolylineBoundary(benchmark::State& theState)
   theState.SetComplexityN(aNb);
   theState.counters["segments"] = aNb;
 }
+
+void translatePolylineBoundary(benchmark::State& theState)
+{
+  translateFile(theState, "polyline", writeFile);
+}
+
+void translateModelSpacePolylineBoundary(benchmark::State& theState)
+{
+  translateFile(theState, "polyline3d", writeModelSpaceFile);
+}
 } // namespace
 
 BENCHMARK(translatePolylineBoundary)
   ->Arg(2000)
   ->Arg(16000)
+  ->Unit(benchmark::kMillisecond)
+  ->Complexity(benchmark::oN);
+
+BENCHMARK(translateModelSpacePolylineBoundary)
+  ->Arg(1000)
+  ->Arg(8000)
   ->Unit(benchmark::kMillisecond)
   ->Complexity(benchmark::oN);

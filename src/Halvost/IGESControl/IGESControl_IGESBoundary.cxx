@@ -36,89 +36,160 @@ IMPLEMENT_STANDARD_RTTI(IGESControl_IGESBoundary, IGESToBRep_IGESBoundary)
 
 namespace
 {
-// The edges of theWD whose 3D curves are B-splines below C1 cut at their
-// corners: the knots of full multiplicity inside their range where the
-// tangent turns (by more than THE_CORNER radians), each piece its own
-// B-spline.  True when one is cut.
+// The angle (radians) beyond which the tangent of a curve turns a corner.
 constexpr Standard_Real THE_CORNER = 1.0e-6;
 
+// The B-spline that carries the 3D curve of an edge (the basis of a trimmed
+// one), null for another curve.
+Handle(Geom_BSplineCurve) bsplineOf(const Handle(Geom_Curve)& theC)
+{
+  Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(theC);
+  if (aBS.IsNull() && !theC.IsNull() && theC->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+    aBS = Handle(Geom_BSplineCurve)::DownCast(Handle(Geom_TrimmedCurve)::DownCast(theC)->BasisCurve());
+  return aBS;
+}
+
+// The knots of the non-periodic theC that bound its pieces over
+// [theF, theL], in one pass over the knots: the knot at or below theF, the
+// corners strictly inside (the knots of full multiplicity where the
+// tangents of the spans on either side, the curve's derivatives at the
+// knot from the left and from the right, turn by more than THE_CORNER),
+// and the knot at or above theL.  Fewer than three knots: no corner.
+std::vector<Standard_Integer> cornerBreaks(const Geom_BSplineCurve& theC, const Standard_Real theF,
+                                           const Standard_Real theL)
+{
+  const TColStd_Array1OfReal&    aKnots = theC.Knots();
+  const TColStd_Array1OfInteger& aMults = theC.Multiplicities();
+  const Standard_Integer         p = theC.Degree(), i1 = theC.FirstUKnotIndex(), i2 = theC.LastUKnotIndex();
+  // The spans (zero-based indices of the flat knots) the evaluation takes.
+  const Standard_Integer        aLowSpan = p, aHighSpan = theC.KnotSequence().Length() - p - 2;
+  std::vector<Standard_Integer> aBreaks{i1};
+  // The zero-based flat index of the first copy of knot k.
+  Standard_Integer aFlat = 0;
+  for (Standard_Integer k = aKnots.Lower(); k <= i2; aFlat += aMults(k), ++k)
+  {
+    const Standard_Real t = aKnots(k);
+    if (k <= i1)
+      continue;
+    if (t <= theF)
+    {
+      aBreaks.front() = k;
+      continue;
+    }
+    if (t >= theL || k == i2)
+    {
+      aBreaks.push_back(k);
+      break;
+    }
+    const Standard_Integer aBefore = aFlat - 1, anAfter = aFlat + aMults(k) - 1;
+    if (aMults(k) < p || aBefore < aLowSpan || anAfter > aHighSpan)
+      continue;
+    gp_Pnt aP;
+    gp_Vec aD1, aD2;
+    theC.D1OnSpan(t, aBefore, aP, aD1);
+    theC.D1OnSpan(t, anAfter, aP, aD2);
+    if (aD1.Magnitude() > gp::Resolution() && aD2.Magnitude() > gp::Resolution() && aD1.Angle(aD2) > THE_CORNER)
+      aBreaks.push_back(k);
+  }
+  return aBreaks;
+}
+
+// The pieces of theC between its successive knots theBreaks, cut in one
+// pass, the first starting at theF and the last ending at theL (those two
+// segmented from their pieces alone).
+std::vector<Handle(Geom_BSplineCurve)> piecesBetween(const Geom_BSplineCurve&             theC,
+                                                     const std::vector<Standard_Integer>& theBreaks,
+                                                     const Standard_Real theF, const Standard_Real theL)
+{
+  TColStd_Array1OfInteger aBreaks(1, static_cast<Standard_Integer>(theBreaks.size()));
+  for (std::size_t i = 0; i < theBreaks.size(); ++i)
+    aBreaks(static_cast<Standard_Integer>(i) + 1) = theBreaks[i];
+  std::vector<Handle(Geom_BSplineCurve)> aPieces;
+  aPieces.reserve(theBreaks.size() - 1);
+  const Standard_Integer aDegree = theC.Degree();
+  theC.SplitAtKnots(aBreaks, [&](const TColgp_Array1OfPnt& thePoles, const TColStd_Array1OfReal* theWeights,
+                                 const TColStd_Array1OfReal& theKnots, const TColStd_Array1OfInteger& theMults) {
+    if (theWeights != nullptr)
+      aPieces.push_back(
+        new Geom_BSplineCurve(thePoles, *theWeights, theKnots, theMults, aDegree, Standard_False, Standard_False));
+    else
+      aPieces.push_back(new Geom_BSplineCurve(thePoles, theKnots, theMults, aDegree));
+  });
+  if (theF > aPieces.front()->FirstParameter())
+    aPieces.front()->Segment(theF, aPieces.front()->LastParameter());
+  if (theL < aPieces.back()->LastParameter())
+    aPieces.back()->Segment(aPieces.back()->FirstParameter(), theL);
+  return aPieces;
+}
+
+// theEdge cut at the corners of its B-spline into thePieces, in the wire's
+// order and joined at new vertices; false (thePieces empty) when it has no
+// corner or a piece cannot be made.
+Standard_Boolean cutEdgeAtCorners(const TopoDS_Edge& theEdge, std::vector<TopoDS_Edge>& thePieces)
+{
+  thePieces.clear();
+  Standard_Real             aF = 0.0, aL = 0.0;
+  Handle(Geom_BSplineCurve) aBS = bsplineOf(BRep_Tool::Curve(theEdge, aF, aL));
+  if (aBS.IsNull() || aBS->Continuity() >= GeomAbs_C1)
+    return Standard_False;
+  if (aBS->IsPeriodic())
+  {
+    if (aF < aBS->FirstParameter() || aL > aBS->LastParameter())
+      return Standard_False;
+    aBS = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
+    aBS->SetNotPeriodic();
+  }
+  const std::vector<Standard_Integer> aBreaks = cornerBreaks(*aBS, aF, aL);
+  if (aBreaks.size() < 3)
+    return Standard_False;
+  const std::vector<Handle(Geom_BSplineCurve)> aCurves = piecesBetween(*aBS, aBreaks, aF, aL);
+  const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  TopoDS_Vertex     aFrom, anEnd;
+  TopExp::Vertices(aForward, aFrom, anEnd);
+  const Standard_Real aTol = BRep_Tool::Tolerance(theEdge);
+  const BRep_Builder  aB;
+  for (std::size_t k = 0; k < aCurves.size(); ++k)
+  {
+    const Standard_Boolean isLast = k + 1 == aCurves.size();
+    const Standard_Real    aFirst = k == 0 ? aF : aBS->Knot(aBreaks[k]);
+    const Standard_Real    aLast  = isLast ? aL : aBS->Knot(aBreaks[k + 1]);
+    TopoDS_Vertex          aTo    = anEnd;
+    if (!isLast)
+      aB.MakeVertex(aTo, aBS->Value(aLast), aTol);
+    const BRepBuilderAPI_MakeEdge aMaker(aCurves[k], aFrom, aTo, aFirst, aLast);
+    if (!aMaker.IsDone())
+    {
+      thePieces.clear();
+      return Standard_False;
+    }
+    thePieces.push_back(aMaker.Edge());
+    aFrom = aTo;
+  }
+  if (theEdge.Orientation() == TopAbs_REVERSED)
+  {
+    std::reverse(thePieces.begin(), thePieces.end());
+    for (TopoDS_Edge& aPiece : thePieces)
+      aPiece.Reverse();
+  }
+  return Standard_True;
+}
+
+// The edges of theWD whose 3D curves are B-splines below C1 cut at their
+// corners, each piece its own B-spline; linear in the size of the curves.
+// True when one is cut.
 Standard_Boolean cutAtCorners(ShapeExtend_WireData& theWD)
 {
   Standard_Boolean         isCut = Standard_False;
-  std::vector<TopoDS_Edge> anEdges;
-  const BRep_Builder       aB;
+  std::vector<TopoDS_Edge> anEdges, aPieces;
   for (Standard_Integer i = 1; i <= theWD.NbEdges(); ++i)
   {
-    const TopoDS_Edge&       anEdge = theWD.Edge(i);
-    Standard_Real            aF = 0.0, aL = 0.0;
-    const Handle(Geom_Curve) aC  = BRep_Tool::Curve(anEdge, aF, aL);
-    Handle(Geom_BSplineCurve) aBS = Handle(Geom_BSplineCurve)::DownCast(aC);
-    if (aBS.IsNull() && !aC.IsNull() && aC->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
-      aBS = Handle(Geom_BSplineCurve)::DownCast(Handle(Geom_TrimmedCurve)::DownCast(aC)->BasisCurve());
-    std::vector<Standard_Real> aCuts;
-    if (!aBS.IsNull() && aBS->Continuity() < GeomAbs_C1)
-      for (Standard_Integer k = aBS->FirstUKnotIndex() + 1; k < aBS->LastUKnotIndex(); ++k)
-      {
-        const Standard_Real t = aBS->Knot(k);
-        if (aBS->Multiplicity(k) < aBS->Degree() || t <= aF || t >= aL)
-          continue;
-        // The tangents of the spans on either side, at their ends.
-        const auto aSpanTangent = [&](const Standard_Real theFrom, const Standard_Real theTo, const Standard_Real theAt) {
-          const Handle(Geom_BSplineCurve) aSpan = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
-          aSpan->Segment(theFrom, theTo);
-          gp_Pnt aP;
-          gp_Vec aD;
-          aSpan->D1(theAt, aP, aD);
-          return aD;
-        };
-        const gp_Vec aBefore = aSpanTangent(aBS->Knot(k - 1), t, t), anAfter = aSpanTangent(t, aBS->Knot(k + 1), t);
-        if (aBefore.Magnitude() > gp::Resolution() && anAfter.Magnitude() > gp::Resolution()
-            && aBefore.Angle(anAfter) > THE_CORNER)
-          aCuts.push_back(t);
-      }
-    if (aCuts.empty())
+    if (cutEdgeAtCorners(theWD.Edge(i), aPieces))
     {
-      anEdges.push_back(anEdge);
-      continue;
+      anEdges.insert(anEdges.end(), aPieces.begin(), aPieces.end());
+      isCut = Standard_True;
     }
-    // The pieces in the curve's order, joined at new vertices, then in the
-    // wire's order.
-    const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
-    TopoDS_Vertex     aStart, anEnd;
-    TopExp::Vertices(aForward, aStart, anEnd);
-    aCuts.insert(aCuts.begin(), aF);
-    aCuts.push_back(aL);
-    std::vector<TopoDS_Edge> aPieces;
-    TopoDS_Vertex            aFrom = aStart;
-    for (std::size_t k = 0; k + 1 < aCuts.size(); ++k)
-    {
-      TopoDS_Vertex aTo = anEnd;
-      if (k + 2 < aCuts.size())
-        aB.MakeVertex(aTo, aBS->Value(aCuts[k + 1]), BRep_Tool::Tolerance(anEdge));
-      const Handle(Geom_BSplineCurve) aPiece = Handle(Geom_BSplineCurve)::DownCast(aBS->Copy());
-      aPiece->Segment(aCuts[k], aCuts[k + 1]);
-      const BRepBuilderAPI_MakeEdge aMaker(aPiece, aFrom, aTo, aCuts[k], aCuts[k + 1]);
-      if (!aMaker.IsDone())
-      {
-        aPieces.clear();
-        break;
-      }
-      aPieces.push_back(aMaker.Edge());
-      aFrom = aTo;
-    }
-    if (aPieces.empty())
-    {
-      anEdges.push_back(anEdge);
-      continue;
-    }
-    if (anEdge.Orientation() == TopAbs_REVERSED)
-    {
-      std::reverse(aPieces.begin(), aPieces.end());
-      for (TopoDS_Edge& aPiece : aPieces)
-        aPiece.Reverse();
-    }
-    anEdges.insert(anEdges.end(), aPieces.begin(), aPieces.end());
-    isCut = Standard_True;
+    else
+      anEdges.push_back(theWD.Edge(i));
   }
   if (isCut)
   {
@@ -407,6 +478,66 @@ Standard_Boolean IGESControl_IGESBoundary::JoinNextPiece(const Handle(ShapeAnaly
   return connect(theAnalyser, thePiece, theMaxTol);
 }
 
+// One piece of a contour under translation: the arguments of Transfer, the
+// piece's wire data in each form and their analysers, its curves unfolded,
+// and the tools that translate and fix them.
+struct IGESControl_IGESBoundary::Piece
+{
+  Piece(const IGESToBRep_CurveAndSurface& theTool, const TopoDS_Face& theFace, Standard_Boolean& theOkCurve,
+        Standard_Boolean& theOkCurve3d, Standard_Boolean& theOkCurve2d, const Handle(IGESData_IGESEntity)& theCurve3d,
+        const Handle(ShapeExtend_WireData)& theCurves3d, const Standard_Boolean theUseSa3d,
+        const Standard_Boolean theToReverse3d, const Handle(IGESData_HArray1OfIGESEntity)& theCurves2d,
+        const Standard_Boolean theToReverse2d, Handle(ShapeExtend_WireData)& theLsewd)
+      : myOk(theOkCurve),
+        myOk3d(theOkCurve3d),
+        myOk2d(theOkCurve2d),
+        myCurve3d(theCurve3d),
+        myCurves3d(theCurves3d),
+        myUseSa3d(theUseSa3d),
+        myToReverse3d(theToReverse3d),
+        myCurves2d(theCurves2d),
+        myToReverse2d(theToReverse2d),
+        myWire(theLsewd = new ShapeExtend_WireData),
+        myWire3d(new ShapeExtend_WireData),
+        myWire2d(new ShapeExtend_WireData),
+        myPrec(theTool.GetEpsGeom() * theTool.GetUnitFactor()),
+        myMaxTol(theTool.GetMaxTol()),
+        myAnalyser(new ShapeAnalysis_Wire(myWire, theFace, myPrec)),
+        myAnalyser3d(new ShapeAnalysis_Wire(myWire3d, theFace, myPrec)),
+        myAnalyser2d(new ShapeAnalysis_Wire(myWire2d, theFace, myPrec)),
+        myTC(theTool)
+  {
+    UnfoldCurves(theCurve3d, theCurves3d, theUseSa3d, theCurves2d, mySeq3d, mySeq2d, myLen3d, myLen2d);
+  }
+
+  Standard_Boolean&                           myOk;
+  Standard_Boolean&                           myOk3d;
+  Standard_Boolean&                           myOk2d;
+  const Handle(IGESData_IGESEntity)&          myCurve3d;
+  const Handle(ShapeExtend_WireData)&         myCurves3d;
+  const Standard_Boolean                      myUseSa3d;
+  const Standard_Boolean                      myToReverse3d;
+  const Handle(IGESData_HArray1OfIGESEntity)& myCurves2d;
+  const Standard_Boolean                      myToReverse2d;
+  // The piece as chosen, and its pure model-space and parameter-space forms.
+  Handle(ShapeExtend_WireData)& myWire;
+  Handle(ShapeExtend_WireData)  myWire3d;
+  Handle(ShapeExtend_WireData)  myWire2d;
+  const Standard_Real           myPrec;
+  const Standard_Real           myMaxTol;
+  // Each loaded with its wire data as first made, which a rebuilt piece
+  // does not change.
+  const Handle(ShapeAnalysis_Wire)     myAnalyser;
+  const Handle(ShapeAnalysis_Wire)     myAnalyser3d;
+  const Handle(ShapeAnalysis_Wire)     myAnalyser2d;
+  Handle(TColStd_HSequenceOfTransient) mySeq3d;
+  Handle(TColStd_HSequenceOfTransient) mySeq2d;
+  Standard_Integer                     myLen3d = 0;
+  Standard_Integer                     myLen2d = 0;
+  IGESToBRep_TopoCurve                 myTC;
+  ShapeFix_Edge                        myFix;
+};
+
 Standard_Boolean IGESControl_IGESBoundary::Transfer(
   Standard_Boolean& theOkCurve, Standard_Boolean& theOkCurve3d, Standard_Boolean& theOkCurve2d,
   const Handle(IGESData_IGESEntity)& theCurve3d, const Handle(ShapeExtend_WireData)& theCurves3d,
@@ -414,292 +545,323 @@ Standard_Boolean IGESControl_IGESBoundary::Transfer(
   const Handle(IGESData_HArray1OfIGESEntity)& theCurves2d, const Standard_Boolean theToReverse2d,
   const Standard_Integer theNumber, Handle(ShapeExtend_WireData)& theLsewd)
 {
-  theLsewd                             = new ShapeExtend_WireData;
-  Handle(ShapeExtend_WireData) aSewd3d = new ShapeExtend_WireData;
-  Handle(ShapeExtend_WireData) aSewd2d = new ShapeExtend_WireData;
-
-  const Standard_Real aPrec   = transferTool.GetEpsGeom() * transferTool.GetUnitFactor();
-  const Standard_Real aMaxTol = transferTool.GetMaxTol();
-
-  const Handle(ShapeAnalysis_Wire) aSaw   = new ShapeAnalysis_Wire(theLsewd, face, aPrec);
-  const Handle(ShapeAnalysis_Wire) aSaw3d = new ShapeAnalysis_Wire(aSewd3d, face, aPrec);
-  const Handle(ShapeAnalysis_Wire) aSaw2d = new ShapeAnalysis_Wire(aSewd2d, face, aPrec);
-
-  Handle(TColStd_HSequenceOfTransient) aSeq3d, aSeq2d;
-  Standard_Integer                     aLen3d = 0, aLen2d = 0;
-  UnfoldCurves(theCurve3d, theCurves3d, theUseSa3d, theCurves2d, aSeq3d, aSeq2d, aLen3d, aLen2d);
-
-  const auto store = [&]() {
-    if (theNumber <= 1 || resultWireData.IsNull())
-    {
-      resultWireData   = theLsewd;
-      resultWireData3d = aSewd3d;
-      resultWireData2d = aSewd2d;
-    }
-  };
-
-  if (aLen3d == 0 && aLen2d == 0)
+  Piece aPiece(transferTool, face, theOkCurve, theOkCurve3d, theOkCurve2d, theCurve3d, theCurves3d, theUseSa3d,
+               theToReverse3d, theCurves2d, theToReverse2d, theLsewd);
+  if (aPiece.myLen3d == 0 && aPiece.myLen2d == 0)
   {
     // Nothing to translate: the contour then falls back in Check.
     theOkCurve = Standard_False;
-    store();
+    StoreFirstPiece(aPiece, theNumber);
     return Standard_False;
   }
+  const Choice aChoice = ChooseRepresentations(aPiece.myLen3d, aPiece.myLen2d);
+  if (aChoice.isTrans3d && !aChoice.isTrans2d)
+    TransferModelSpaceOnly(aPiece);
+  else if (aChoice.isTrans2d && !aChoice.isTrans3d)
+    TransferOnly2d(aPiece.myTC, theCurves2d, theToReverse2d, aPiece.myWire2d, theLsewd);
+  else if (aChoice.isTrans3d && aChoice.isTrans2d)
+    TransferCurveByCurve(aPiece, aChoice);
+  StoreOrJoin(aPiece, theNumber);
+  return theOkCurve;
+}
 
+IGESControl_IGESBoundary::Choice IGESControl_IGESBoundary::ChooseRepresentations(
+  const Standard_Integer theLen3d, const Standard_Integer theLen2d) const
+{
   const Standard_Integer aSurfCurve = transferTool.GetSurfaceCurve();
-  Standard_Boolean       isTrans3d = Standard_True, isTrans2d = Standard_True;
-  Standard_Boolean       isPrefer3d = Standard_True, isPrefer2d = Standard_True;
-  if ((aSurfCurve == -2 && aLen2d > 0) || aLen3d == 0)
-    isTrans3d = Standard_False;
-  else if ((aSurfCurve == -3 && aLen3d > 0) || aLen2d == 0)
-    isTrans2d = Standard_False;
-  if (isTrans3d && isTrans2d)
+  Choice                 aChoice;
+  if ((aSurfCurve == -2 && theLen2d > 0) || theLen3d == 0)
+    aChoice.isTrans3d = Standard_False;
+  else if ((aSurfCurve == -3 && theLen3d > 0) || theLen2d == 0)
+    aChoice.isTrans2d = Standard_False;
+  if (!aChoice.isTrans3d || !aChoice.isTrans2d)
+    return aChoice;
+  if (aSurfCurve == 2)
+    aChoice.isPrefer3d = Standard_False;
+  else if (aSurfCurve == 3)
+    aChoice.isPrefer2d = Standard_False;
+  else if (curvePreference == 2)
+    aChoice.isPrefer3d = Standard_False;
+  else if (curvePreference == 3)
+    aChoice.isPrefer2d = Standard_False;
+  else
+    aChoice.isPrefer3d = Standard_False;
+  if (theLen3d != theLen2d)
   {
-    if (aSurfCurve == 2)
-      isPrefer3d = Standard_False;
-    else if (aSurfCurve == 3)
-      isPrefer2d = Standard_False;
-    else if (curvePreference == 2)
-      isPrefer3d = Standard_False;
-    else if (curvePreference == 3)
-      isPrefer2d = Standard_False;
-    else
-      isPrefer3d = Standard_False;
-    if (aLen3d != aLen2d)
-    {
-      isTrans3d = isPrefer3d;
-      isTrans2d = isPrefer2d;
-    }
+    aChoice.isTrans3d = aChoice.isPrefer3d;
+    aChoice.isTrans2d = aChoice.isPrefer2d;
   }
+  return aChoice;
+}
 
-  IGESToBRep_TopoCurve aTC(transferTool);
-  const auto           transfer2d = [&](const Handle(Standard_Transient)& theCurve) {
-    return aTC.Transfer2dTopoCurve(Handle(IGESData_IGESEntity)::DownCast(theCurve), face, paramTransform,
-                                   paramUnitFactor);
-  };
+TopoDS_Shape IGESControl_IGESBoundary::Transfer2d(Piece& thePiece, const Handle(Standard_Transient)& theCurve) const
+{
+  return thePiece.myTC.Transfer2dTopoCurve(Handle(IGESData_IGESEntity)::DownCast(theCurve), face, paramTransform,
+                                           paramUnitFactor);
+}
 
-  if (isTrans3d && !isTrans2d)
+void IGESControl_IGESBoundary::TransferModelSpaceOnly(Piece& thePiece) const
+{
+  // A spline below the continuity asked for is cut at its corners only, not
+  // where it merely changes speed (the joints of a rational circle), which
+  // are no corners on the surface and would part the pieces' parameter
+  // curves for nothing.
+  IGESToBRep_TopoCurve aWhole(thePiece.myTC);
+  aWhole.SetContinuity(0);
+  TransferOnly3d(aWhole, thePiece.myCurve3d, thePiece.myCurves3d, thePiece.myUseSa3d, thePiece.myToReverse3d,
+                 thePiece.myWire3d, thePiece.myWire);
+  if (!thePiece.myUseSa3d && thePiece.myTC.GetContinuity() > 0 && cutAtCorners(*thePiece.myWire))
   {
-    // Model-space curves alone: a spline below the continuity asked for is
-    // cut at its corners only, not where it merely changes speed (the
-    // joints of a rational circle), which are no corners on the surface
-    // and would part the pieces' parameter curves for nothing.
-    IGESToBRep_TopoCurve aWhole(aTC);
-    aWhole.SetContinuity(0);
-    TransferOnly3d(aWhole, theCurve3d, theCurves3d, theUseSa3d, theToReverse3d, aSewd3d, theLsewd);
-    if (!theUseSa3d && aTC.GetContinuity() > 0 && cutAtCorners(*theLsewd))
-    {
-      aSewd3d->Clear();
-      aSewd3d->Add(theLsewd);
-    }
-    // Model-space curves that run back along themselves bound nothing: the
-    // parameter-space curves, when the file gives them, bound the face.
-    if (aLen2d > 0 && !theCurves2d.IsNull() && runsBackAlongItself(theLsewd, aPrec))
-    {
-      theLsewd->Clear();
-      aSewd3d->Clear();
-      TransferOnly2d(aTC, theCurves2d, theToReverse2d, aSewd2d, theLsewd);
-    }
+    thePiece.myWire3d->Clear();
+    thePiece.myWire3d->Add(thePiece.myWire);
   }
-  else if (isTrans2d && !isTrans3d)
-    TransferOnly2d(aTC, theCurves2d, theToReverse2d, aSewd2d, theLsewd);
-  else if (isTrans3d && isTrans2d)
+  // Model-space curves that run back along themselves bound nothing: the
+  // parameter-space curves, when the file gives them, bound the face.
+  if (thePiece.myLen2d > 0 && !thePiece.myCurves2d.IsNull() && runsBackAlongItself(thePiece.myWire, thePiece.myPrec))
   {
-    ShapeFix_Edge         aSFE;
-    const ShapeBuild_Edge aSBE;
-    for (Standard_Integer i = 1; i <= aLen3d; ++i)
-    {
-      Standard_Boolean isOk3 = Standard_True, isOk2 = Standard_True;
-
-      Handle(ShapeExtend_WireData) aW3 = new ShapeExtend_WireData;
-      aTC.SetBadCase(Standard_False);
-      if (theUseSa3d)
-        aW3->Add(theCurves3d->Edge(i));
-      else
-      {
-        const TopoDS_Shape aShape = aTC.TransferTopoCurve(Handle(IGESData_IGESEntity)::DownCast(aSeq3d->Value(i)));
-        if (aShape.IsNull())
-          isOk3 = Standard_False;
-        else
-        {
-          aW3->Add(aShape);
-          if (theToReverse3d)
-            ReverseCurves3d(aW3);
-        }
-      }
-      const Standard_Boolean isBad3 = aTC.BadCase();
-
-      const Handle(ShapeExtend_WireData) aW2 = new ShapeExtend_WireData;
-      aTC.SetBadCase(Standard_False);
-      const TopoDS_Shape     aShape2 = transfer2d(aSeq2d->Value(i));
-      const Standard_Boolean isBad2  = aTC.BadCase();
-      if (aShape2.IsNull())
-        isOk2 = Standard_False;
-      else
-      {
-        aW2->Add(aShape2);
-        if (theToReverse2d)
-          ReverseCurves2d(aW2, face);
-      }
-
-      // A model-space spline cut at its corners (below the continuity
-      // asked for) against one whole parameter curve: the corners are not
-      // corners on the surface, the pieces of the two spaces do not pair,
-      // and the preferred space alone would make the curve.  The
-      // model-space curve is made whole instead and, when the two run alike
-      // over the same range (within ten times the file's precision), the
-      // parameter curve fitted to it: the file's
-      // curve stays the edge's 3D curve, with the file's parameter curve
-      // where it lies on it.  Not where the file or the setting prefers the
-      // parameter curves; given up when the two do not agree within the
-      // maximal tolerance.
-      Standard_Boolean isFitted = Standard_False;
-      const Standard_Boolean isModelSpaceAllowed = aSurfCurve != 2 && (aSurfCurve == 3 || curvePreference != 2);
-      if (isOk3 && isOk2 && !theUseSa3d && !isBad3 && !isBad2 && isModelSpaceAllowed && aTC.GetContinuity() > 0
-          && aW3->NbEdges() > 1 && aW2->NbEdges() == 1)
-      {
-        const Handle(ShapeExtend_WireData) aWhole =
-          TransferWhole(aTC, aSeq3d->Value(i), Standard_True, theToReverse3d);
-        if (!aWhole.IsNull()
-            && runAlike(aWhole->Edge(1), aW2->Edge(1), face, THE_ALIKE * std::max(aPrec, THE_NEAR_ENOUGH))
-            && fitPCurve(aWhole->Edge(1), aW2->Edge(1), face, aPrec, aSFE)
-            && BRep_Tool::Tolerance(aWhole->Edge(1)) <= aMaxTol)
-        {
-          aW3      = aWhole;
-          isFitted = Standard_True;
-        }
-      }
-      if (theOkCurve3d)
-        theOkCurve3d = connect(aSaw3d, aW3, aMaxTol);
-      if (isOk2 && theOkCurve2d)
-        theOkCurve2d = connect(aSaw2d, aW2, aMaxTol);
-
-      const Standard_Boolean isBSplinePair = !theUseSa3d && isBSpline(aSeq3d->Value(i)) && isBSpline(aSeq2d->Value(i));
-      if (isOk3 && isOk2
-          && ((isBSplinePair && aW3->NbEdges() != aW2->NbEdges())
-              || (!isBSplinePair && (aW3->NbEdges() != 1 || aW2->NbEdges() != 1)) || isBad3 || isBad2))
-      {
-        isOk3 = isPrefer3d;
-        isOk2 = isPrefer2d;
-        // The pieces of the two spaces do not pair: the 3D ones, though
-        // preferred, are given up for the parameter curves where they do not
-        // lie on the surface (no parameter curve could be projected for them
-        // within the maximal tolerance).
-        // So too where their curves run through a pole or a collapsed side
-        // of the surface: the parameter curves say which way round it the
-        // boundary goes.
-        if (isOk3 && !isOk2 && !theUseSa3d
-            && (!liesOn(aW3, face, aMaxTol) || runsThroughASingularPoint(aW3, face)))
-        {
-          isOk3 = Standard_False;
-          isOk2 = Standard_True;
-        }
-      }
-
-      Handle(ShapeExtend_WireData) aW;
-      if (isOk3 && !isOk2)
-        aW = aW3;
-      else if (isOk2 && !isOk3)
-        aW = aW2;
-      else if (isOk3 && isOk2)
-      {
-        aW = aW3;
-        const Standard_Integer aNb = std::min(aW3->NbEdges(), aW2->NbEdges());
-        for (Standard_Integer j = 1; j <= aNb; ++j)
-        {
-          const TopoDS_Edge e3 = aW3->Edge(j);
-          if (!isFitted && !fitPCurve(e3, aW2->Edge(j), face, aPrec, aSFE))
-            continue;
-          if (BRep_Tool::Tolerance(e3) > aMaxTol)
-          {
-            ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);
-            for (Standard_Integer k = 1; k <= j; ++k)
-              aSBE.RemovePCurve(aW3->Edge(k), face);
-            // The 3D pieces, though preferred, are given up where they do
-            // not lie on the surface.
-            if (!isPrefer3d || (!theUseSa3d && !liesOn(aW3, face, aMaxTol)))
-              aW = aW2;
-            break;
-          }
-        }
-      }
-
-      // Both sub-pieces failed: nothing to join, the piece is rebuilt.
-      if (aW.IsNull())
-        theOkCurve = Standard_False;
-      else if (theOkCurve)
-        theOkCurve = connect(aSaw, aW, aMaxTol);
-
-      if (!theOkCurve)
-      {
-        // The joint failed: the piece becomes one whole fixed wire, which
-        // holds every curve, so the loop ends here.
-        const Handle(ShapeExtend_WireData) aAll3d = new ShapeExtend_WireData;
-        if (theUseSa3d)
-          for (Standard_Integer k = 1; k <= aLen3d; ++k)
-            aAll3d->Add(theCurves3d->Edge(k));
-        else
-        {
-          for (Standard_Integer k = 1; k <= aLen3d; ++k)
-          {
-            const TopoDS_Shape aShape =
-              aTC.TransferTopoCurve(Handle(IGESData_IGESEntity)::DownCast(aSeq3d->Value(k)));
-            if (!aShape.IsNull())
-              aAll3d->Add(aShape);
-          }
-          if (theToReverse3d)
-            ReverseCurves3d(aAll3d);
-        }
-        const Handle(ShapeExtend_WireData) aAll2d = new ShapeExtend_WireData;
-        for (Standard_Integer k = 1; k <= aLen2d; ++k)
-        {
-          const TopoDS_Shape aShape = transfer2d(aSeq2d->Value(k));
-          if (!aShape.IsNull())
-            aAll2d->Add(aShape);
-        }
-        if (theToReverse2d)
-          ReverseCurves2d(aAll2d, face);
-
-        ShapeFix_Wire aSfw3(aAll3d->Wire(), face, aPrec);
-        aSfw3.Perform();
-        const TopoDS_Wire aW3Fixed = aSfw3.Wire();
-        ShapeFix_Wire     aSfw2(aAll2d->Wire(), face, aPrec);
-        aSfw2.Perform();
-        const TopoDS_Wire aW2Fixed = aSfw2.Wire();
-
-        const ShapeAnalysis_ShapeTolerance aSAST;
-        const Standard_Real                aTol3 = aSAST.Tolerance(aW3Fixed, 1, TopAbs_SHAPE);
-        const Standard_Real                aTol2 = aSAST.Tolerance(aW2Fixed, 1, TopAbs_SHAPE);
-        aSewd3d                                  = new ShapeExtend_WireData(aW3Fixed);
-        aSewd2d                                  = new ShapeExtend_WireData(aW2Fixed);
-
-        // The wire of smaller tolerance (the 2D one on a tie); a wire that
-        // kept no edge is never preferred to one that did.
-        Standard_Boolean isTake3d = aTol2 > aTol3;
-        if (aSewd3d->NbEdges() == 0)
-          isTake3d = Standard_False;
-        else if (aSewd2d->NbEdges() == 0)
-          isTake3d = Standard_True;
-        theLsewd->Clear();
-        theLsewd->Add(isTake3d ? aW3Fixed : aW2Fixed);
-        theOkCurve = theOkCurve3d = theOkCurve2d = Standard_True;
-        break;
-      }
-    }
+    thePiece.myWire->Clear();
+    thePiece.myWire3d->Clear();
+    TransferOnly2d(thePiece.myTC, thePiece.myCurves2d, thePiece.myToReverse2d, thePiece.myWire2d, thePiece.myWire);
   }
+}
 
-  if (theNumber <= 1 || resultWireData.IsNull())
-    store();
+void IGESControl_IGESBoundary::TransferCurveByCurve(Piece& thePiece, const Choice& theChoice) const
+{
+  for (Standard_Integer i = 1; i <= thePiece.myLen3d; ++i)
+    if (!TransferCurvePair(thePiece, theChoice, i))
+      break;
+}
+
+Standard_Boolean IGESControl_IGESBoundary::TransferCurvePair(Piece& thePiece, const Choice& theChoice,
+                                                             const Standard_Integer theIndex) const
+{
+  Standard_Boolean             isOk3 = Standard_True, isOk2 = Standard_True, isBad3 = Standard_False,
+                   isBad2 = Standard_False;
+  Handle(ShapeExtend_WireData) aW3 = ModelSpacePart(thePiece, theIndex, isOk3, isBad3);
+  const Handle(ShapeExtend_WireData) aW2 = ParameterSpacePart(thePiece, theIndex, isOk2, isBad2);
+  const Standard_Boolean isFitted =
+    isOk3 && isOk2 && !isBad3 && !isBad2 && FitWholeSpline(thePiece, theIndex, aW3, aW2);
+  if (thePiece.myOk3d)
+    thePiece.myOk3d = connect(thePiece.myAnalyser3d, aW3, thePiece.myMaxTol);
+  if (isOk2 && thePiece.myOk2d)
+    thePiece.myOk2d = connect(thePiece.myAnalyser2d, aW2, thePiece.myMaxTol);
+
+  const Standard_Boolean isBSplinePair = !thePiece.myUseSa3d && isBSpline(thePiece.mySeq3d->Value(theIndex))
+                                      && isBSpline(thePiece.mySeq2d->Value(theIndex));
+  if (isOk3 && isOk2
+      && ((isBSplinePair && aW3->NbEdges() != aW2->NbEdges())
+          || (!isBSplinePair && (aW3->NbEdges() != 1 || aW2->NbEdges() != 1)) || isBad3 || isBad2))
+    KeepPreferredPart(thePiece, theChoice, aW3, isOk3, isOk2);
+
+  Handle(ShapeExtend_WireData) aW;
+  if (isOk3 && !isOk2)
+    aW = aW3;
+  else if (isOk2 && !isOk3)
+    aW = aW2;
+  else if (isOk3 && isOk2)
+    aW = PutParameterCurves(thePiece, theChoice, isFitted, aW3, aW2);
+
+  // Both parts failed: nothing to join, the piece is rebuilt.
+  if (aW.IsNull())
+    thePiece.myOk = Standard_False;
+  else if (thePiece.myOk)
+    thePiece.myOk = connect(thePiece.myAnalyser, aW, thePiece.myMaxTol);
+  if (thePiece.myOk)
+    return Standard_True;
+  // The joint failed: the piece becomes one whole fixed wire, which holds
+  // every curve, so the translation of its curves ends here.
+  RebuildWhole(thePiece);
+  return Standard_False;
+}
+
+Handle(ShapeExtend_WireData) IGESControl_IGESBoundary::ModelSpacePart(Piece& thePiece, const Standard_Integer theIndex,
+                                                                      Standard_Boolean& theIsOk,
+                                                                      Standard_Boolean& theIsBad) const
+{
+  const Handle(ShapeExtend_WireData) aW3 = new ShapeExtend_WireData;
+  thePiece.myTC.SetBadCase(Standard_False);
+  if (thePiece.myUseSa3d)
+    aW3->Add(thePiece.myCurves3d->Edge(theIndex));
   else
   {
-    if (theOkCurve)
-      theOkCurve = JoinNextPiece(aSaw, resultWireData, theLsewd, aLen3d > 1 || aLen2d > 1, aMaxTol);
-    if (theOkCurve3d)
-      theOkCurve3d = JoinNextPiece(aSaw3d, resultWireData3d, aSewd3d, aLen3d > 1, aMaxTol);
-    if (theOkCurve2d)
-      theOkCurve2d = JoinNextPiece(aSaw2d, resultWireData2d, aSewd2d, aLen2d > 1, aMaxTol);
+    const TopoDS_Shape aShape =
+      thePiece.myTC.TransferTopoCurve(Handle(IGESData_IGESEntity)::DownCast(thePiece.mySeq3d->Value(theIndex)));
+    if (aShape.IsNull())
+      theIsOk = Standard_False;
+    else
+    {
+      aW3->Add(aShape);
+      if (thePiece.myToReverse3d)
+        ReverseCurves3d(aW3);
+    }
   }
-  return theOkCurve;
+  theIsBad = thePiece.myTC.BadCase();
+  return aW3;
+}
+
+Handle(ShapeExtend_WireData) IGESControl_IGESBoundary::ParameterSpacePart(Piece&                 thePiece,
+                                                                          const Standard_Integer theIndex,
+                                                                          Standard_Boolean&      theIsOk,
+                                                                          Standard_Boolean&      theIsBad) const
+{
+  const Handle(ShapeExtend_WireData) aW2 = new ShapeExtend_WireData;
+  thePiece.myTC.SetBadCase(Standard_False);
+  const TopoDS_Shape aShape = Transfer2d(thePiece, thePiece.mySeq2d->Value(theIndex));
+  theIsBad                  = thePiece.myTC.BadCase();
+  if (aShape.IsNull())
+    theIsOk = Standard_False;
+  else
+  {
+    aW2->Add(aShape);
+    if (thePiece.myToReverse2d)
+      ReverseCurves2d(aW2, face);
+  }
+  return aW2;
+}
+
+Standard_Boolean IGESControl_IGESBoundary::FitWholeSpline(Piece& thePiece, const Standard_Integer theIndex,
+                                                          Handle(ShapeExtend_WireData)&       theW3,
+                                                          const Handle(ShapeExtend_WireData)& theW2) const
+{
+  // A model-space spline cut at its corners (below the continuity asked
+  // for) against one whole parameter curve: the corners are not corners on
+  // the surface, the pieces of the two spaces do not pair, and the
+  // preferred space alone would make the curve.  The model-space curve is
+  // made whole instead and, when the two run alike over the same range
+  // (within ten times the file's precision), the parameter curve fitted to
+  // it: the file's curve stays the edge's 3D curve, with the file's
+  // parameter curve where it lies on it.  Not where the file or the setting
+  // prefers the parameter curves; given up when the two do not agree within
+  // the maximal tolerance.
+  const Standard_Integer aSurfCurve          = transferTool.GetSurfaceCurve();
+  const Standard_Boolean isModelSpaceAllowed = aSurfCurve != 2 && (aSurfCurve == 3 || curvePreference != 2);
+  if (thePiece.myUseSa3d || !isModelSpaceAllowed || thePiece.myTC.GetContinuity() <= 0 || theW3->NbEdges() <= 1
+      || theW2->NbEdges() != 1)
+    return Standard_False;
+  const Handle(ShapeExtend_WireData) aWhole =
+    TransferWhole(thePiece.myTC, thePiece.mySeq3d->Value(theIndex), Standard_True, thePiece.myToReverse3d);
+  if (aWhole.IsNull()
+      || !runAlike(aWhole->Edge(1), theW2->Edge(1), face, THE_ALIKE * std::max(thePiece.myPrec, THE_NEAR_ENOUGH))
+      || !fitPCurve(aWhole->Edge(1), theW2->Edge(1), face, thePiece.myPrec, thePiece.myFix)
+      || BRep_Tool::Tolerance(aWhole->Edge(1)) > thePiece.myMaxTol)
+    return Standard_False;
+  theW3 = aWhole;
+  return Standard_True;
+}
+
+void IGESControl_IGESBoundary::KeepPreferredPart(const Piece& thePiece, const Choice& theChoice,
+                                                 const Handle(ShapeExtend_WireData)& theW3, Standard_Boolean& theIsOk3,
+                                                 Standard_Boolean& theIsOk2) const
+{
+  theIsOk3 = theChoice.isPrefer3d;
+  theIsOk2 = theChoice.isPrefer2d;
+  // The model-space part, though preferred, is given up for the parameter
+  // curves where it does not lie on the surface (no parameter curve could
+  // be projected for it within the maximal tolerance), or where its curves
+  // run through a pole or a collapsed side of the surface: the parameter
+  // curves say which way round it the boundary goes.
+  if (theIsOk3 && !theIsOk2 && !thePiece.myUseSa3d
+      && (!liesOn(theW3, face, thePiece.myMaxTol) || runsThroughASingularPoint(theW3, face)))
+  {
+    theIsOk3 = Standard_False;
+    theIsOk2 = Standard_True;
+  }
+}
+
+Handle(ShapeExtend_WireData) IGESControl_IGESBoundary::PutParameterCurves(
+  Piece& thePiece, const Choice& theChoice, const Standard_Boolean theIsFitted,
+  const Handle(ShapeExtend_WireData)& theW3, const Handle(ShapeExtend_WireData)& theW2) const
+{
+  const ShapeBuild_Edge  aSBE;
+  const Standard_Integer aNb = std::min(theW3->NbEdges(), theW2->NbEdges());
+  for (Standard_Integer j = 1; j <= aNb; ++j)
+  {
+    const TopoDS_Edge e3 = theW3->Edge(j);
+    if (!theIsFitted && !fitPCurve(e3, theW2->Edge(j), face, thePiece.myPrec, thePiece.myFix))
+      continue;
+    if (BRep_Tool::Tolerance(e3) <= thePiece.myMaxTol)
+      continue;
+    ShapeFix_ShapeTolerance().SetTolerance(e3, Precision::Confusion(), TopAbs_SHAPE);
+    for (Standard_Integer k = 1; k <= j; ++k)
+      aSBE.RemovePCurve(theW3->Edge(k), face);
+    // The model-space part, though preferred, is given up where it does not
+    // lie on the surface.
+    if (!theChoice.isPrefer3d || (!thePiece.myUseSa3d && !liesOn(theW3, face, thePiece.myMaxTol)))
+      return theW2;
+    break;
+  }
+  return theW3;
+}
+
+void IGESControl_IGESBoundary::RebuildWhole(Piece& thePiece) const
+{
+  const Handle(ShapeExtend_WireData) aAll3d = new ShapeExtend_WireData;
+  if (thePiece.myUseSa3d)
+    for (Standard_Integer k = 1; k <= thePiece.myLen3d; ++k)
+      aAll3d->Add(thePiece.myCurves3d->Edge(k));
+  else
+  {
+    for (Standard_Integer k = 1; k <= thePiece.myLen3d; ++k)
+      aAll3d->Add(thePiece.myTC.TransferTopoCurve(Handle(IGESData_IGESEntity)::DownCast(thePiece.mySeq3d->Value(k))));
+    if (thePiece.myToReverse3d)
+      ReverseCurves3d(aAll3d);
+  }
+  const Handle(ShapeExtend_WireData) aAll2d = new ShapeExtend_WireData;
+  for (Standard_Integer k = 1; k <= thePiece.myLen2d; ++k)
+    aAll2d->Add(Transfer2d(thePiece, thePiece.mySeq2d->Value(k)));
+  if (thePiece.myToReverse2d)
+    ReverseCurves2d(aAll2d, face);
+
+  ShapeFix_Wire aSfw3(aAll3d->Wire(), face, thePiece.myPrec);
+  aSfw3.Perform();
+  const TopoDS_Wire aW3Fixed = aSfw3.Wire();
+  ShapeFix_Wire     aSfw2(aAll2d->Wire(), face, thePiece.myPrec);
+  aSfw2.Perform();
+  const TopoDS_Wire aW2Fixed = aSfw2.Wire();
+
+  const ShapeAnalysis_ShapeTolerance aSAST;
+  const Standard_Real                aTol3 = aSAST.Tolerance(aW3Fixed, 1, TopAbs_SHAPE);
+  const Standard_Real                aTol2 = aSAST.Tolerance(aW2Fixed, 1, TopAbs_SHAPE);
+  thePiece.myWire3d                        = new ShapeExtend_WireData(aW3Fixed);
+  thePiece.myWire2d                        = new ShapeExtend_WireData(aW2Fixed);
+
+  // The wire of smaller tolerance (the 2D one on a tie); a wire that kept no
+  // edge is never preferred to one that did.
+  Standard_Boolean isTake3d = aTol2 > aTol3;
+  if (thePiece.myWire3d->NbEdges() == 0)
+    isTake3d = Standard_False;
+  else if (thePiece.myWire2d->NbEdges() == 0)
+    isTake3d = Standard_True;
+  thePiece.myWire->Clear();
+  thePiece.myWire->Add(isTake3d ? aW3Fixed : aW2Fixed);
+  thePiece.myOk = thePiece.myOk3d = thePiece.myOk2d = Standard_True;
+}
+
+void IGESControl_IGESBoundary::StoreFirstPiece(const Piece& thePiece, const Standard_Integer theNumber)
+{
+  if (theNumber > 1 && !resultWireData.IsNull())
+    return;
+  resultWireData   = thePiece.myWire;
+  resultWireData3d = thePiece.myWire3d;
+  resultWireData2d = thePiece.myWire2d;
+}
+
+void IGESControl_IGESBoundary::StoreOrJoin(Piece& thePiece, const Standard_Integer theNumber)
+{
+  if (theNumber <= 1 || resultWireData.IsNull())
+  {
+    StoreFirstPiece(thePiece, theNumber);
+    return;
+  }
+  if (thePiece.myOk)
+    thePiece.myOk = JoinNextPiece(thePiece.myAnalyser, resultWireData, thePiece.myWire,
+                                  thePiece.myLen3d > 1 || thePiece.myLen2d > 1, thePiece.myMaxTol);
+  if (thePiece.myOk3d)
+    thePiece.myOk3d = JoinNextPiece(thePiece.myAnalyser3d, resultWireData3d, thePiece.myWire3d, thePiece.myLen3d > 1,
+                                    thePiece.myMaxTol);
+  if (thePiece.myOk2d)
+    thePiece.myOk2d = JoinNextPiece(thePiece.myAnalyser2d, resultWireData2d, thePiece.myWire2d, thePiece.myLen2d > 1,
+                                    thePiece.myMaxTol);
 }
 
 void IGESControl_IGESBoundary::Check(const Standard_Boolean theResult, const Standard_Boolean theCheckClosure,

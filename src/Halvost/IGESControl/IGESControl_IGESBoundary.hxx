@@ -52,6 +52,60 @@ protected:
 
 
 private:
+  // One piece under translation (defined with the translation).
+  struct Piece;
+  // Which representations translate the piece, and which may be kept.
+  struct Choice
+  {
+    Standard_Boolean isTrans3d  = Standard_True;
+    Standard_Boolean isTrans2d  = Standard_True;
+    Standard_Boolean isPrefer3d = Standard_True;
+    Standard_Boolean isPrefer2d = Standard_True;
+  };
+
+  // The representations that make a piece of theLen3d model-space and
+  // theLen2d parameter-space curves, by the surface-curve mode and the
+  // file's preference.
+  Choice ChooseRepresentations(const Standard_Integer theLen3d, const Standard_Integer theLen2d) const;
+  // The parameter curve theCurve made into the edges of the face.
+  TopoDS_Shape Transfer2d(Piece& thePiece, const Handle(Standard_Transient)& theCurve) const;
+  // The piece made of its model-space curves, a spline cut at its corners
+  // when the continuity asked for is 1 or more.
+  void TransferModelSpaceOnly(Piece& thePiece) const;
+  // The piece made curve by curve from both representations.
+  void TransferCurveByCurve(Piece& thePiece, const Choice& theChoice) const;
+  // Curve theIndex of the piece in both representations, joined to what
+  // came before; false when the piece had to be rebuilt whole instead.
+  Standard_Boolean TransferCurvePair(Piece& thePiece, const Choice& theChoice, const Standard_Integer theIndex) const;
+  // The edges of model-space (parameter-space) curve theIndex; theIsOk
+  // false when it gives no shape, theIsBad the curve tool's bad case.
+  Handle(ShapeExtend_WireData) ModelSpacePart(Piece& thePiece, const Standard_Integer theIndex,
+                                              Standard_Boolean& theIsOk, Standard_Boolean& theIsBad) const;
+  Handle(ShapeExtend_WireData) ParameterSpacePart(Piece& thePiece, const Standard_Integer theIndex,
+                                                  Standard_Boolean& theIsOk, Standard_Boolean& theIsBad) const;
+  // theW3, a model-space spline cut at its corners against the one edge of
+  // theW2, replaced by the whole spline fitted to theW2's parameter curve
+  // where the two run alike; true when it is.
+  Standard_Boolean FitWholeSpline(Piece& thePiece, const Standard_Integer theIndex,
+                                  Handle(ShapeExtend_WireData)& theW3, const Handle(ShapeExtend_WireData)& theW2) const;
+  // The two parts do not pair: the preferred one is kept, the parameter
+  // curves instead of model-space ones that the surface cannot carry.
+  void KeepPreferredPart(const Piece& thePiece, const Choice& theChoice, const Handle(ShapeExtend_WireData)& theW3,
+                         Standard_Boolean& theIsOk3, Standard_Boolean& theIsOk2) const;
+  // The parameter curves of theW2 put on the edges of theW3; theW3, or theW2
+  // when an edge needs more than the maximal tolerance and theW3 is given up.
+  Handle(ShapeExtend_WireData) PutParameterCurves(Piece& thePiece, const Choice& theChoice,
+                                                  const Standard_Boolean              theIsFitted,
+                                                  const Handle(ShapeExtend_WireData)& theW3,
+                                                  const Handle(ShapeExtend_WireData)& theW2) const;
+  // The piece rebuilt as one whole fixed wire of all its curves, of the
+  // representation that needs the smaller tolerance.
+  void RebuildWhole(Piece& thePiece) const;
+  // The piece made the contour's results when it starts the contour.
+  void StoreFirstPiece(const Piece& thePiece, const Standard_Integer theNumber);
+  // The same, or the piece joined to the results in each form.
+  void StoreOrJoin(Piece& thePiece, const Standard_Integer theNumber);
+
   // Joins thePiece to the end of theTarget within theMaxTol through
   // theAnalyser (reloaded with theTarget); the joints inside the piece are
   // closed first when theFixFirst is true.

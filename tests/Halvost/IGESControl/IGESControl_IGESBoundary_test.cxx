@@ -1,20 +1,33 @@
 // The sewing boundary tool and the containers that hand it out.
 #include "../IGESToBRep/IGESToBRep_TestTools.hxx"
+#include "IGESControl_TestTools.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <IGESGeom_BSplineCurve.hxx>
 #include <IGESControl_AlgoContainer.hxx>
 #include <IGESControl_IGESBoundary.hxx>
 #include <IGESControl_ToolContainer.hxx>
 #include <IGESData.hxx>
 #include <IGESToBRep.hxx>
 #include <ShapeAnalysis_Wire.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace IGESToBRepTest;
 
@@ -37,11 +50,12 @@ struct Fixture
   Handle(IGESData_IGESEntity) entity = line(gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
   Standard_Handle<Probe>      boundary;
 
-  explicit Fixture(const int theSurfaceCurve = 0, const int thePreference = 0)
+  explicit Fixture(const int theSurfaceCurve = 0, const int thePreference = 0, const int theContinuity = 0)
   {
     IGESData::Init();
     BRep_Builder().MakeFace(face, new Geom_Plane(gp_Ax3()), 1e-7);
     tool.SetSurfaceCurve(theSurfaceCurve);
+    tool.SetContinuity(theContinuity);
     boundary = new Probe(tool);
     boundary->Init(tool, entity, face, gp_Trsf2d(), 1.0, thePreference);
   }
@@ -253,5 +267,136 @@ TEST(IGESControl_IGESBoundary, CheckFallsBackToAClosedAlternative)
     EXPECT_NE(std::string(aCheck->CWarning(1, true)).find(std::string(" ") + aCase.argument + "D "), std::string::npos)
       << aCheck->CWarning(1, true);
     EXPECT_EQ(aBefore->NbEdges(), 0) << aCase.name; // the former result was emptied
+  }
+}
+
+namespace
+{
+// The quadratic B-spline (126) through (0, 0), (2, 0), (6, 0), (6, 4) at
+// its double knots 0 .. 3: at knot 1 the tangent keeps its direction and
+// doubles its length, at knot 2 it turns a right angle.
+Handle(IGESGeom_BSplineCurve) turningSpline()
+{
+  const double                  aKnots[] = {0, 0, 0, 1, 1, 2, 2, 3, 3, 3};
+  const gp_XYZ                  aPoles[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {4, 0, 0},
+                                            {6, 0, 0}, {6, 2, 0}, {6, 4, 0}};
+  Handle(TColStd_HArray1OfReal) aK       = new TColStd_HArray1OfReal(-2, 7);
+  for (int i = -2; i <= 7; ++i)
+    aK->SetValue(i, aKnots[i + 2]);
+  Handle(TColStd_HArray1OfReal) aW = new TColStd_HArray1OfReal(0, 6, 1.0);
+  Handle(TColgp_HArray1OfXYZ)   aP = new TColgp_HArray1OfXYZ(0, 6);
+  for (int i = 0; i <= 6; ++i)
+    aP->SetValue(i, aPoles[i]);
+  Handle(IGESGeom_BSplineCurve) aC = new IGESGeom_BSplineCurve;
+  aC->Init(6, 2, true, false, true, false, aK, aW, aP, 0.0, 3.0, gp_XYZ(0, 0, 1));
+  return aC;
+}
+
+// The closed polygon of theNb vertices on the star r = 10 + 3 sin 5a about
+// the origin, counter-clockwise in z = 0.
+std::vector<gp_Pnt> starPolygon(const int theNb)
+{
+  std::vector<gp_Pnt> aPoints;
+  for (int i = 0; i < theNb; ++i)
+  {
+    const double a = 2.0 * M_PI * i / theNb, r = 10.0 + 3.0 * std::sin(5.0 * a);
+    aPoints.emplace_back(r * std::cos(a), r * std::sin(a), 0.0);
+  }
+  return aPoints;
+}
+
+// The plane face z = 0 bounded by thePolygon as one closed edge on a
+// degree-1 B-spline, a corner at each knot.
+TopoDS_Face polylineFace(const std::vector<gp_Pnt>& thePolygon)
+{
+  const int               aNb = static_cast<int>(thePolygon.size());
+  TColgp_Array1OfPnt      aPoles(1, aNb + 1);
+  TColStd_Array1OfReal    aKnots(1, aNb + 1);
+  TColStd_Array1OfInteger aMults(1, aNb + 1);
+  for (int i = 1; i <= aNb + 1; ++i)
+  {
+    aPoles(i) = thePolygon[static_cast<std::size_t>((i - 1) % aNb)];
+    aKnots(i) = i - 1;
+    aMults(i) = 1;
+  }
+  aMults(1) = aMults(aNb + 1) = 2;
+  const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1)).Edge();
+  const BRep_Builder aB;
+  TopoDS_Wire        aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, anEdge);
+  return BRepBuilderAPI_MakeFace(gp_Pln(), aWire).Face();
+}
+
+// The shoelace area of thePolygon in the xy plane.
+double shoelace(const std::vector<gp_Pnt>& thePolygon)
+{
+  double aTwice = 0.0;
+  for (std::size_t i = 0; i < thePolygon.size(); ++i)
+  {
+    const gp_Pnt& a = thePolygon[i];
+    const gp_Pnt& b = thePolygon[(i + 1) % thePolygon.size()];
+    aTwice += a.X() * b.Y() - b.X() * a.Y();
+  }
+  return 0.5 * aTwice;
+}
+
+int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+{
+  TopTools_IndexedMapOfShape aMap;
+  TopExp::MapShapes(theShape, theType, aMap);
+  return aMap.Extent();
+}
+} // namespace
+
+// A spline given in model space alone is cut where it turns a corner, not
+// where it only changes speed, whenever the continuity asked for is 1 or
+// more (2 cuts no more than 1: a spline is only ever cut into C1 pieces).
+TEST(IGESControl_IGESBoundary, ModelSpaceSplineCutAtItsCornersOnly)
+{
+  struct Case
+  {
+    int continuity, edges;
+  };
+  for (const Case& aCase : {Case{0, 1}, Case{1, 2}, Case{2, 2}})
+  {
+    Fixture          aF(0, 0, aCase.continuity);
+    Standard_Boolean isOk = true, isOk3d = true, isOk2d = true;
+    EXPECT_TRUE(aF.piece(turningSpline(), nullptr, 1, isOk, isOk3d, isOk2d)) << aCase.continuity;
+    const Handle(ShapeExtend_WireData) aResult = aF.boundary->Result();
+    ASSERT_EQ(aResult->NbEdges(), aCase.edges) << aCase.continuity;
+    if (aCase.edges == 2)
+    {
+      // The corner at (6, 0), where the quarter of the curve of [2, 3] starts.
+      const TopoDS_Vertex aCorner = TopExp::LastVertex(aResult->Edge(1), true);
+      EXPECT_LT(BRep_Tool::Pnt(aCorner).Distance(gp_Pnt(6, 0, 0)), 1e-12);
+      double aF1 = 0.0, aL1 = 0.0, aF2 = 0.0, aL2 = 0.0;
+      BRep_Tool::Range(aResult->Edge(1), aF1, aL1);
+      BRep_Tool::Range(aResult->Edge(2), aF2, aL2);
+      EXPECT_NEAR(aF1, 0.0, 1e-12);
+      EXPECT_NEAR(aL1, 2.0, 1e-12);
+      EXPECT_NEAR(aF2, 2.0, 1e-12);
+      EXPECT_NEAR(aL2, 3.0, 1e-12);
+    }
+  }
+}
+
+// A plane face bounded by one closed polyline of 700 segments, written as
+// faces with or without parameter curves, reads back with one edge per
+// segment and the polygon's area.
+TEST(IGESControl_IGESBoundary, ClosedPolylineReadsOneEdgePerSegment)
+{
+  constexpr int             THE_SEGMENTS = 700;
+  const std::vector<gp_Pnt> aPolygon     = starPolygon(THE_SEGMENTS);
+  const double              anArea       = shoelace(aPolygon);
+  for (const bool isWithCurves : {false, true})
+  {
+    const TopoDS_Shape aShape = IGESControlTest::WrittenAndRead(polylineFace(aPolygon), 0, isWithCurves);
+    ASSERT_FALSE(aShape.IsNull()) << isWithCurves;
+    EXPECT_EQ(count(aShape, TopAbs_FACE), 1) << isWithCurves;
+    EXPECT_EQ(count(aShape, TopAbs_EDGE), THE_SEGMENTS) << isWithCurves;
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties(aShape, aProps);
+    EXPECT_NEAR(aProps.Mass(), anArea, 1e-9 * anArea) << isWithCurves;
   }
 }
