@@ -16,7 +16,6 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
-#include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -72,6 +71,48 @@ TopoDS_Edge degeneratedChord(const TopoDS_Face& theFace, const gp_Pnt2d& theFrom
   aB.Add(anEdge, theV.Oriented(TopAbs_FORWARD));
   aB.Add(anEdge, theV.Oriented(TopAbs_REVERSED));
   return anEdge;
+}
+
+// The largest distance between theC3 over [theF, theL] and theS along
+// thePC over [thePF, thePL], the two ranges mapped linearly, at 33 points.
+double deviation(const Geom_Curve& theC3, const Standard_Real theF, const Standard_Real theL,
+                 const Geom_Surface& theS, const Geom2d_Curve& thePC, const Standard_Real thePF,
+                 const Standard_Real thePL)
+{
+  constexpr int THE_SAMPLES = 32;
+  double        aMax        = 0.0;
+  for (int k = 0; k <= THE_SAMPLES; ++k)
+  {
+    const double   s   = double(k) / THE_SAMPLES;
+    const gp_Pnt2d aUV = thePC.Value(thePF + s * (thePL - thePF));
+    aMax = std::max(aMax, theC3.Value(theF + s * (theL - theF)).Distance(theS.Value(aUV.X(), aUV.Y())));
+  }
+  return aMax;
+}
+// theEdge, an edge of no length that keeps its 3D curve, given on theFace
+// the chord from theFrom to theTo (as the edge runs) over the range of that
+// curve, the edge's other curves and ranges as they are.  Its tolerance,
+// and its vertices' below it, rise to the chord's distance from the 3D
+// curve; none is lowered (the edge's other faces, a plane keeping no
+// parameter curve among them, may need what it has).
+void putChordOfNoLength(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Pnt2d& theFrom,
+                        const gp_Pnt2d& theTo)
+{
+  const BRep_Builder       aB;
+  const TopoDS_Edge        aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(aForward, aF, aL);
+  TColgp_Array1OfPnt2d     aPoles(1, 2);
+  TColStd_Array1OfReal     aKnots(1, 2);
+  TColStd_Array1OfInteger  aMults(1, 2);
+  aPoles(1) = theFrom, aPoles(2) = theTo, aKnots(1) = aF, aKnots(2) = aL, aMults(1) = aMults(2) = 2;
+  const Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  const double aTol = std::max(BRep_Tool::Tolerance(aForward),
+                               deviation(*aC, aF, aL, *BRep_Tool::Surface(theFace), *aPC, aF, aL));
+  aB.UpdateEdge(aForward, aPC, theFace, aTol);
+  aB.Range(aForward, theFace, aF, aL);
+  for (TopoDS_Iterator aV(aForward); aV.More(); aV.Next())
+    aB.UpdateVertex(TopoDS::Vertex(aV.Value()), aTol);
 }
 
 // Whether the chord of theS's parameter plane from theFrom to theTo maps
@@ -142,19 +183,6 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
     return false;
   theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
   return true;
-}
-// A degenerated edge between theEdge's vertices, of its tolerance and used
-// the same way, without curves.
-TopoDS_Edge degeneratedCopy(const TopoDS_Edge& theEdge)
-{
-  const BRep_Builder aB;
-  TopoDS_Edge        aCopy;
-  aB.MakeEdge(aCopy);
-  for (TopoDS_Iterator aV(theEdge.Oriented(TopAbs_FORWARD)); aV.More(); aV.Next())
-    aB.Add(aCopy, aV.Value());
-  aB.UpdateEdge(aCopy, BRep_Tool::Tolerance(theEdge));
-  aB.Degenerated(aCopy, Standard_True);
-  return TopoDS::Edge(aCopy.Oriented(theEdge.Orientation()));
 }
 // Whether theEdge lies at a pole of theFace's surface theS: it is
 // degenerated, or the surface maps its parameter curve onto one point
@@ -1054,25 +1082,19 @@ Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
       const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
       aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
     }
-    // An edge of no length at all keeps its 3D curve.  One that only lies
-    // within its vertices' tolerance of a point is not changed: other faces
-    // may use it (a plane, which keeps no parameter curve to tell it, where
-    // it is no pole).  The wire takes a degenerated copy of it for this face.
-    if (aC.collapsed && !aC.point)
+    // An edge of no length stays the one edge its faces share, with its 3D
+    // curve: it is given the chord on this face over its own range.
+    if (aC.collapsed)
     {
-      anEdge = degeneratedCopy(anEdge);
-      myData->Set(anEdge, aC.edge);
+      const bool isBack = anEdge.Orientation() == TopAbs_REVERSED;
+      putChordOfNoLength(anEdge, aFace, isBack ? aC.to : aC.from, isBack ? aC.from : aC.to);
+      ++myNbDegenerated;
+      continue;
     }
     const TopoDS_Vertex aV         = startOf(anEdge);
     const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
-    // A kept curve of one point lies on its chord: the edge needs no more
-    // than the confusion precision (whatever the projection of its point
-    // raised it to).
-    if (aC.point)
-      ShapeFix_ShapeTolerance().SetTolerance(anEdge, Precision::Confusion(), TopAbs_EDGE);
     putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
-             aC.point ? Precision::Confusion()
-                      : std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
+             std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
     if (isPoint)
       BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
     ++myNbDegenerated;
@@ -1142,22 +1164,6 @@ gp_Pnt2d footOn(const Geom_Surface& theS, const gp_Pnt& theP, const gp_Pnt2d& th
   return gp_Pnt2d(u, v);
 }
 
-// The largest distance between theC3 over [theF, theL] and theS along
-// thePC over [thePF, thePL], the two ranges mapped linearly, at 33 points.
-double deviation(const Geom_Curve& theC3, const Standard_Real theF, const Standard_Real theL,
-                 const Geom_Surface& theS, const Geom2d_Curve& thePC, const Standard_Real thePF,
-                 const Standard_Real thePL)
-{
-  constexpr int THE_SAMPLES = 32;
-  double        aMax        = 0.0;
-  for (int k = 0; k <= THE_SAMPLES; ++k)
-  {
-    const double   s   = double(k) / THE_SAMPLES;
-    const gp_Pnt2d aUV = thePC.Value(thePF + s * (thePL - thePF));
-    aMax = std::max(aMax, theC3.Value(theF + s * (theL - theF)).Distance(theS.Value(aUV.X(), aUV.Y())));
-  }
-  return aMax;
-}
 } // namespace
 
 Standard_Boolean ShapeFix_Wire::FixGaps2d()
