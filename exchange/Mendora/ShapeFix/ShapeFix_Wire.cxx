@@ -16,7 +16,6 @@
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis.hxx>
-#include <ShapeFix_ShapeTolerance.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeFix_CurveBend.hxx>
@@ -72,6 +71,48 @@ TopoDS_Edge degeneratedChord(const TopoDS_Face& theFace, const gp_Pnt2d& theFrom
   aB.Add(anEdge, theV.Oriented(TopAbs_FORWARD));
   aB.Add(anEdge, theV.Oriented(TopAbs_REVERSED));
   return anEdge;
+}
+
+// The largest distance between theC3 over [theF, theL] and theS along
+// thePC over [thePF, thePL], the two ranges mapped linearly, at 33 points.
+double deviation(const Geom_Curve& theC3, const Standard_Real theF, const Standard_Real theL,
+                 const Geom_Surface& theS, const Geom2d_Curve& thePC, const Standard_Real thePF,
+                 const Standard_Real thePL)
+{
+  constexpr int THE_SAMPLES = 32;
+  double        aMax        = 0.0;
+  for (int k = 0; k <= THE_SAMPLES; ++k)
+  {
+    const double   s   = double(k) / THE_SAMPLES;
+    const gp_Pnt2d aUV = thePC.Value(thePF + s * (thePL - thePF));
+    aMax = std::max(aMax, theC3.Value(theF + s * (theL - theF)).Distance(theS.Value(aUV.X(), aUV.Y())));
+  }
+  return aMax;
+}
+// theEdge, an edge of no length that keeps its 3D curve, given on theFace
+// the chord from theFrom to theTo (as the edge runs) over the range of that
+// curve, the edge's other curves and ranges as they are.  Its tolerance,
+// and its vertices' below it, rise to the chord's distance from the 3D
+// curve; none is lowered (the edge's other faces, a plane keeping no
+// parameter curve among them, may need what it has).
+void putChordOfNoLength(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Pnt2d& theFrom,
+                        const gp_Pnt2d& theTo)
+{
+  const BRep_Builder       aB;
+  const TopoDS_Edge        aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+  Standard_Real            aF = 0.0, aL = 0.0;
+  const Handle(Geom_Curve) aC = BRep_Tool::Curve(aForward, aF, aL);
+  TColgp_Array1OfPnt2d     aPoles(1, 2);
+  TColStd_Array1OfReal     aKnots(1, 2);
+  TColStd_Array1OfInteger  aMults(1, 2);
+  aPoles(1) = theFrom, aPoles(2) = theTo, aKnots(1) = aF, aKnots(2) = aL, aMults(1) = aMults(2) = 2;
+  const Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  const double aTol = std::max(BRep_Tool::Tolerance(aForward),
+                               deviation(*aC, aF, aL, *BRep_Tool::Surface(theFace), *aPC, aF, aL));
+  aB.UpdateEdge(aForward, aPC, theFace, aTol);
+  aB.Range(aForward, theFace, aF, aL);
+  for (TopoDS_Iterator aV(aForward); aV.More(); aV.Next())
+    aB.UpdateVertex(TopoDS::Vertex(aV.Value()), aTol);
 }
 
 // Whether the chord of theS's parameter plane from theFrom to theTo maps
@@ -142,19 +183,6 @@ bool sensedPoleChord(const TopoDS_Face& theFace, const Standard_Real theUPer, co
     return false;
   theSensed = isU ? gp_Pnt2d(theFrom.X() + aRun, theTo.Y()) : gp_Pnt2d(theTo.X(), theFrom.Y() + aRun);
   return true;
-}
-// A degenerated edge between theEdge's vertices, of its tolerance and used
-// the same way, without curves.
-TopoDS_Edge degeneratedCopy(const TopoDS_Edge& theEdge)
-{
-  const BRep_Builder aB;
-  TopoDS_Edge        aCopy;
-  aB.MakeEdge(aCopy);
-  for (TopoDS_Iterator aV(theEdge.Oriented(TopAbs_FORWARD)); aV.More(); aV.Next())
-    aB.Add(aCopy, aV.Value());
-  aB.UpdateEdge(aCopy, BRep_Tool::Tolerance(theEdge));
-  aB.Degenerated(aCopy, Standard_True);
-  return TopoDS::Edge(aCopy.Oriented(theEdge.Orientation()));
 }
 // Whether theEdge lies at a pole of theFace's surface theS: it is
 // degenerated, or the surface maps its parameter curve onto one point
@@ -837,246 +865,304 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
   return Standard_True;
 }
 
+namespace
+{
+// The segment a pole edge of the wire is to take on the face, as the wire
+// runs the use: from the end of the use before it to the start of the use
+// after it, or round the pole from there.
+struct PoleChord
+{
+  Standard_Integer edge;
+  gp_Pnt2d         from, to;
+  bool             collapsed = false; // an edge of no length not marked degenerated
+  bool             straight  = false; // such an edge along a side collapsed of a surface not closed there
+  bool             point     = false; // its 3D curve one point (within the confusion precision)
+};
+
+// The wire's uses on the face, as the pole chords read them: the face's
+// surface and its periods (0 where open), the fixer's precision and mode,
+// and the part of the diagonal of the box of the curves' ends below which
+// a segment runs along a line.
+struct PoleLoop
+{
+  const ShapeExtend_WireData& data;
+  TopoDS_Face                 face;
+  Handle(Geom_Surface)        surface;
+  Standard_Real               uPer, vPer, precision;
+  bool                        isClosedMode;
+  Standard_Real               flat = 0.0;
+
+  Standard_Integer NbEdges() const { return data.NbEdges(); }
+  const TopoDS_Edge& Edge(const Standard_Integer i) const { return data.Edge(i); }
+  Standard_Integer Next(const Standard_Integer i) const { return i == NbEdges() ? 1 : i + 1; }
+  Standard_Integer Prev(const Standard_Integer i) const { return i == 1 ? NbEdges() : i - 1; }
+  // Where use i starts (theAtEnd false) or ends, as the wire runs it; false
+  // without a curve.
+  bool End(const Standard_Integer i, const bool theAtEnd, gp_Pnt2d& theP) const
+  {
+    return useEnd(data.Edge(i), face, theAtEnd, theP);
+  }
+  // A step between two points but for periods.
+  gp_Vec2d Step(const gp_Pnt2d& theP, const gp_Pnt2d& theQ) const
+  {
+    const gp_Vec2d aStep(theP, theQ);
+    return aStep - ShapeAnalysis::WholePeriods(aStep, uPer, vPer);
+  }
+};
+
+// The pole edges of theLoop wanting a segment: degenerated edges without a
+// parameter curve on the face (theChords) and edges of no length not
+// marked degenerated (theCollapsed), each whose segment between its
+// neighbours maps onto its vertex; in the open-wire mode neither the first
+// edge nor the last.  Sets theLoop's flat part of the diagonal; false
+// where there is none of them, or no curve end.
+bool findPoleEdges(PoleLoop& theLoop, std::vector<PoleChord>& theChords, std::vector<PoleChord>& theCollapsed)
+{
+  const Standard_Integer aNb = theLoop.NbEdges();
+  Bnd_Box2d              aBox;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    gp_Pnt2d aP;
+    for (const bool isAtEnd : {false, true})
+      if (theLoop.End(i, isAtEnd, aP))
+        aBox.Add(aP);
+    const TopoDS_Edge& anEdge = theLoop.Edge(i);
+    Standard_Real      aF = 0.0, aL = 0.0;
+    const bool         isCollapsed = isCollapsedEdge(anEdge, theLoop.face, theLoop.precision);
+    if (!isCollapsed
+        && (!BRep_Tool::Degenerated(anEdge) || !BRep_Tool::CurveOnSurface(anEdge, theLoop.face, aF, aL).IsNull()))
+      continue;
+    if (!theLoop.isClosedMode && (i == 1 || i == aNb))
+      continue;
+    PoleChord aChord{i, gp_Pnt2d(), gp_Pnt2d(), isCollapsed};
+    if (!theLoop.End(theLoop.Prev(i), true, aChord.from) || !theLoop.End(theLoop.Next(i), false, aChord.to)
+        || !isChordOnVertex(*theLoop.surface, startOf(anEdge), aChord.from, aChord.to, theLoop.precision))
+      continue;
+    aChord.point = isCollapsed && isPointCurve(anEdge);
+    (isCollapsed ? theCollapsed : theChords).push_back(aChord);
+  }
+  if ((theChords.empty() && theCollapsed.empty()) || aBox.IsVoid())
+    return false;
+  Standard_Real aBU0, aBV0, aBU1, aBV1;
+  aBox.Get(aBU0, aBV0, aBU1, aBV1);
+  theLoop.flat = std::max(1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0), Precision::PConfusion());
+  return true;
+}
+
+// theC run round its pole the way the loop runs (the face on its left),
+// where its neighbours tell the side and the segment still maps onto the
+// edge's vertex; false, theC as it was, elsewhere.
+bool senseChord(const PoleLoop& theLoop, PoleChord& theC)
+{
+  const Standard_Integer i = theC.edge;
+  gp_Pnt2d               aSensed;
+  if (!sensedPoleChord(theLoop.face, theLoop.uPer, theLoop.vPer, theLoop.flat, theLoop.Edge(theLoop.Prev(i)),
+                       theLoop.Edge(theLoop.Next(i)), theC.from, theC.to, aSensed)
+      || !isChordOnVertex(*theLoop.surface, startOf(theLoop.Edge(i)), theC.from, aSensed, theLoop.precision))
+    return false;
+  theC.to = aSensed;
+  return true;
+}
+
+// An edge of no length is one only at a pole it runs round.  Its parameter
+// curve is kept where it runs along the pole from the end of the use
+// before it to the start of the one after it, but for periods (as a file
+// may give it); a projection of its point tells nothing.
+bool isCurveKept(const PoleLoop& theLoop, const PoleChord& theC)
+{
+  gp_Pnt2d aStart, aStop;
+  return theLoop.End(theC.edge, false, aStart) && theLoop.End(theC.edge, true, aStop)
+         && aStart.Distance(aStop) > theLoop.flat && theLoop.Step(theC.from, aStart).Magnitude() <= theLoop.flat
+         && theLoop.Step(aStop, theC.to).Magnitude() <= theLoop.flat;
+}
+
+// Whether the loop as given goes round the surface: its curves and the
+// chords of its joints, each by the whole periods that make it shortest.
+bool isRoundAsGiven(const PoleLoop& theLoop)
+{
+  gp_Vec2d aRun(0.0, 0.0);
+  gp_Pnt2d aFirst, aLast;
+  bool     hasLast = false;
+  for (Standard_Integer i = 1; i <= theLoop.NbEdges(); ++i)
+  {
+    gp_Pnt2d aStart, aStop;
+    if (!theLoop.End(i, false, aStart) || !theLoop.End(i, true, aStop))
+      continue;
+    if (hasLast)
+      aRun += theLoop.Step(aLast, aStart);
+    else
+      aFirst = aStart;
+    aRun += gp_Vec2d(aStart, aStop);
+    aLast   = aStop;
+    hasLast = true;
+  }
+  aRun += theLoop.Step(aLast, aFirst);
+  return hasLast && ShapeAnalysis::WholePeriods(aRun, theLoop.uPer, theLoop.vPer).SquareMagnitude() > 0.0;
+}
+
+// Whether the kept curve of theC runs round the pole the way theSensed
+// does; at a pole on a bound of the surface's range it may run either way
+// (the loop's turn about the pole tells the face fixer which pole edge to
+// run the other way round).
+bool isKeptTheWay(const PoleLoop& theLoop, const PoleChord& theC, const PoleChord& theSensed)
+{
+  Standard_Real aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
+  theLoop.surface->Bounds(aSU0, aSU1, aSV0, aSV1);
+  const bool isAlongU =
+    std::abs(theSensed.to.X() - theSensed.from.X()) >= std::abs(theSensed.to.Y() - theSensed.from.Y());
+  const Standard_Real anAt = isAlongU ? theSensed.from.Y() : theSensed.from.X();
+  const Standard_Real aLow = isAlongU ? aSV0 : aSU0, aHigh = isAlongU ? aSV1 : aSU1;
+  if (!(anAt - aLow > Precision::PConfusion() && aHigh - anAt > Precision::PConfusion()))
+    return true;
+  gp_Pnt2d aStart, aStop;
+  return theLoop.End(theC.edge, false, aStart) && theLoop.End(theC.edge, true, aStop)
+         && gp_Vec2d(aStart, aStop).Dot(gp_Vec2d(theSensed.from, theSensed.to)) > 0.0;
+}
+
+// Whether theC runs along a direction in which the surface is not closed
+// (a collapsed side of a patch), where its run is the straight one
+// between its neighbours.
+bool isAlongOpen(const PoleLoop& theLoop, const PoleChord& theC)
+{
+  const gp_Vec2d aRun(theC.from, theC.to);
+  return std::abs(aRun.Y()) <= theLoop.flat ? theLoop.uPer == 0.0
+                                            : (std::abs(aRun.X()) <= theLoop.flat && theLoop.vPer == 0.0);
+}
+
+// The edges of no length of theCollapsed that take a segment, added to
+// theChords, all then in the wire's order.  In the closed-wire mode one
+// whose side its neighbours tell takes the chord round the pole the loop's
+// way, unless its curve is kept: a kept curve runs round the pole either
+// way, as the file gives it, but at a pole inside the surface's range
+// where the loop as given goes round the surface, one run the other way
+// than its neighbours tell (as a projection may give it) takes the chord
+// of the loop's way.  One whose 3D curve is a point, along a collapsed
+// side of a surface not closed there, takes the straight segment.
+void addCollapsedChords(const PoleLoop& theLoop, const std::vector<PoleChord>& theCollapsed,
+                        std::vector<PoleChord>& theChords)
+{
+  const bool isRound = theLoop.isClosedMode && !theCollapsed.empty() && isRoundAsGiven(theLoop);
+  for (const PoleChord& aC : theCollapsed)
+  {
+    PoleChord  aSensed = aC;
+    const bool isKept  = isCurveKept(theLoop, aC);
+    if (theLoop.isClosedMode && senseChord(theLoop, aSensed)
+        && (!isKept || (isRound && !isKeptTheWay(theLoop, aC, aSensed))))
+      theChords.push_back(aSensed);
+    else if (!isKept && aC.point && isAlongOpen(theLoop, aC) && aC.from.Distance(aC.to) > Precision::PConfusion())
+    {
+      theChords.push_back(aC);
+      theChords.back().straight = true;
+    }
+  }
+  std::sort(theChords.begin(), theChords.end(),
+            [](const PoleChord& theA, const PoleChord& theB) { return theA.edge < theB.edge; });
+}
+
+// Whether the segments of theChords (in the wire's order) run round their
+// poles: on a closed surface, in the closed-wire mode, where every
+// degenerated edge's side is told by its neighbours (its segment then
+// runs round the pole the loop's way) and the loop with those segments
+// comes back to its start, each joint by the whole periods that make it
+// shortest.
+bool senseChords(const PoleLoop& theLoop, std::vector<PoleChord>& theChords)
+{
+  bool isSensed = theLoop.isClosedMode && (theLoop.uPer > 0.0 || theLoop.vPer > 0.0);
+  for (std::size_t k = 0; k < theChords.size() && isSensed; ++k)
+    if (!theChords[k].collapsed)
+      isSensed = senseChord(theLoop, theChords[k]);
+  if (!isSensed)
+    return false;
+  const Standard_Integer aNb = theLoop.NbEdges();
+  std::vector<char>      isChord(static_cast<std::size_t>(aNb) + 1, 0);
+  for (const PoleChord& aC : theChords)
+    isChord[static_cast<std::size_t>(aC.edge)] = 1;
+  gp_Vec2d    aRound(0.0, 0.0);
+  std::size_t k = 0;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    gp_Pnt2d aStart, aStop, aNextStart;
+    if (isChord[static_cast<std::size_t>(i)])
+    {
+      aStart = theChords[k].from;
+      aStop  = theChords[k].to;
+      ++k;
+    }
+    else if (!theLoop.End(i, false, aStart) || !theLoop.End(i, true, aStop))
+      return false;
+    const Standard_Integer j = theLoop.Next(i);
+    if (isChord[static_cast<std::size_t>(j)])
+      aNextStart = aStop; // the segment starts where this use ends
+    else if (!theLoop.End(j, false, aNextStart))
+      return false;
+    aRound += gp_Vec2d(aStart, aStop) + theLoop.Step(aStop, aNextStart);
+  }
+  return ShapeAnalysis::WholePeriods(aRound, theLoop.uPer, theLoop.vPer).SquareMagnitude() == 0.0;
+}
+
+// theC's edge given its segment on the face, round the pole where
+// theIsSensed, else straight between its neighbours; false where it takes
+// none (an edge of no length not run round its pole but along a collapsed
+// side, or whose segment has no length).  A degenerated edge whose
+// neighbours meet gets a segment of no length there, along the direction
+// in which the surface collapses.  An edge of no length stays the one
+// edge its faces share, with its 3D curve: it is given the chord on this
+// face over its own range.
+bool putPoleChord(const PoleLoop& theLoop, PoleChord& theC, const bool theIsSensed)
+{
+  const TopoDS_Edge& anEdge = theLoop.Edge(theC.edge);
+  if (theC.collapsed && !theIsSensed && !theC.straight)
+    return false;
+  if (!theIsSensed)
+    theLoop.End(theLoop.Next(theC.edge), false, theC.to);
+  const bool isPoint = !(theC.from.Distance(theC.to) > Precision::PConfusion());
+  if (isPoint && theC.collapsed)
+    return false;
+  if (theC.collapsed)
+  {
+    const bool isBack = anEdge.Orientation() == TopAbs_REVERSED;
+    putChordOfNoLength(anEdge, theLoop.face, isBack ? theC.to : theC.from, isBack ? theC.from : theC.to);
+    return true;
+  }
+  if (isPoint)
+  {
+    gp_Pnt aP;
+    gp_Vec aDU, aDV;
+    theLoop.surface->D1(theC.from.X(), theC.from.Y(), aP, aDU, aDV);
+    const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
+    theC.to             = theC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
+  }
+  const TopoDS_Vertex aV         = startOf(anEdge);
+  const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
+  putChord(anEdge, theLoop.face, isReversed ? theC.to : theC.from, isReversed ? theC.from : theC.to,
+           std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), theLoop.precision}));
+  if (isPoint)
+    BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
+  return true;
+}
+} // namespace
+
 Standard_Boolean ShapeFix_Wire::FixDegeneratedCurves()
 {
-  myNbDegenerated            = 0;
-  const Standard_Integer aNb = myData->NbEdges();
-  if (myFace.IsNull() || aNb < 2)
+  myNbDegenerated = 0;
+  if (myFace.IsNull() || myData->NbEdges() < 2)
     return Standard_False;
   TopoDS_Face          aFace;
   Handle(Geom_Surface) aS;
   Standard_Real        aUPer = 0.0, aVPer = 0.0;
   if (!faceSurface(aFace, aS, aUPer, aVPer))
     return Standard_False;
-  // Where use i starts (theEnd false) or ends, as the wire runs it; false
-  // without a curve.
-  const auto anEnd = [&](const Standard_Integer i, const bool theEnd, gp_Pnt2d& theP) {
-    return useEnd(myData->Edge(i), aFace, theEnd, theP);
-  };
-  const auto aNextOf = [aNb](const Standard_Integer i) { return i == aNb ? 1 : i + 1; };
-
-  // The segments wanted, and the box of the curves' ends (the part of its
-  // diagonal below which a segment runs along a line).
-  struct Chord
-  {
-    Standard_Integer edge;
-    gp_Pnt2d         from, to;
-    bool             collapsed = false; // an edge of no length not marked degenerated
-    bool             straight  = false; // such an edge along a side collapsed of a surface not closed there
-    bool             point     = false; // its 3D curve one point (within the confusion precision): kept as given
-  };
-  std::vector<Chord> aChords;
-  std::vector<char>  isChord(static_cast<std::size_t>(aNb) + 1, 0);
-  // Edges of no length not marked degenerated (a file's edge at a pole):
-  // given the chord along the pole as their parameter curve, as degenerated
-  // edges are; one whose 3D curve is a point kept as the file gives it,
-  // with that curve, and then along a collapsed side of a surface not
-  // closed there too.
-  std::vector<Chord> aCollapsed;
-  Bnd_Box2d          aBox;
-  for (Standard_Integer i = 1; i <= aNb; ++i)
-  {
-    gp_Pnt2d aP;
-    for (const bool isAtEnd : {false, true})
-      if (anEnd(i, isAtEnd, aP))
-        aBox.Add(aP);
-    const TopoDS_Edge& anEdge = myData->Edge(i);
-    Standard_Real      aF = 0.0, aL = 0.0;
-    const bool         isCollapsed = isCollapsedEdge(anEdge, aFace, myPrecision);
-    if (!isCollapsed
-        && (!BRep_Tool::Degenerated(anEdge) || !BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL).IsNull()))
-      continue;
-    if (!myClosedMode && (i == 1 || i == aNb))
-      continue;
-    Chord aChord{i, gp_Pnt2d(), gp_Pnt2d(), isCollapsed};
-    if (!anEnd(i == 1 ? aNb : i - 1, true, aChord.from) || !anEnd(aNextOf(i), false, aChord.to)
-        || !isChordOnVertex(*aS, startOf(anEdge), aChord.from, aChord.to, myPrecision))
-      continue;
-    aChord.point = isCollapsed && isPointCurve(anEdge);
-    (isCollapsed ? aCollapsed : aChords).push_back(aChord);
-  }
-  if ((aChords.empty() && aCollapsed.empty()) || aBox.IsVoid())
+  PoleLoop               aLoop{*myData, aFace, aS, aUPer, aVPer, myPrecision, myClosedMode != Standard_False};
+  std::vector<PoleChord> aChords, aCollapsed;
+  if (!findPoleEdges(aLoop, aChords, aCollapsed))
     return Standard_False;
-
-  // On a closed surface each segment runs round its pole the way the loop
-  // runs (the face on its left), where every segment's side is told by its
-  // neighbours and the loop with those segments comes back to its start;
-  // elsewhere it runs straight between the ends.
-  Standard_Real aBU0, aBV0, aBU1, aBV1;
-  aBox.Get(aBU0, aBV0, aBU1, aBV1);
-  const Standard_Real aFlat = std::max(1.0e-4 * std::hypot(aBU1 - aBU0, aBV1 - aBV0), Precision::PConfusion());
-  const auto          aSense = [&](Chord& theC) {
-    const Standard_Integer i = theC.edge;
-    gp_Pnt2d               aSensed;
-    if (!sensedPoleChord(aFace, aUPer, aVPer, aFlat, myData->Edge(i == 1 ? aNb : i - 1), myData->Edge(aNextOf(i)),
-                         theC.from, theC.to, aSensed)
-        || !isChordOnVertex(*aS, startOf(myData->Edge(i)), theC.from, aSensed, myPrecision))
-      return false;
-    theC.to = aSensed;
-    return true;
-  };
-  // An edge of no length is one only at a pole it runs round.  Its
-  // parameter curve is kept where it runs along the pole from the end of
-  // the use before it to the start of the one after it, but for periods (as
-  // a file may give it); a projection of its point tells nothing.
-  const auto isJoined = [&](const gp_Pnt2d& theP, const gp_Pnt2d& theQ) {
-    const gp_Vec2d aStep(theP, theQ);
-    return (aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer)).Magnitude() <= aFlat;
-  };
-  const auto isCurveKept = [&](const Chord& theC) {
-    gp_Pnt2d aStart, aStop;
-    return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop) && aStart.Distance(aStop) > aFlat
-           && isJoined(theC.from, aStart) && isJoined(aStop, theC.to);
-  };
-  // A kept curve runs round the pole either way, as the file gives it,
-  // but at a pole inside the surface's range where the loop as given goes
-  // round the surface (its curves and the chords of its joints, each by the
-  // whole periods that make it shortest): there one run the other way than
-  // its neighbours tell (as a projection may give it) takes the chord of
-  // the loop's way, if the loop with those chords comes back to its start.
-  // (At a bound, the loop's turn about the pole tells the face fixer which
-  // pole edge to run the other way round.)
-  const auto isRoundAsGiven = [&]() {
-    gp_Vec2d aRun(0.0, 0.0);
-    gp_Pnt2d aFirst, aLast;
-    bool     hasLast = false;
-    for (Standard_Integer i = 1; i <= aNb; ++i)
-    {
-      gp_Pnt2d aStart, aStop;
-      if (!anEnd(i, false, aStart) || !anEnd(i, true, aStop))
-        continue;
-      if (hasLast)
-      {
-        const gp_Vec2d aStep(aLast, aStart);
-        aRun += aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer);
-      }
-      else
-        aFirst = aStart;
-      aRun += gp_Vec2d(aStart, aStop);
-      aLast   = aStop;
-      hasLast = true;
-    }
-    const gp_Vec2d aClosing(aLast, aFirst);
-    aRun += aClosing - ShapeAnalysis::WholePeriods(aClosing, aUPer, aVPer);
-    return hasLast && ShapeAnalysis::WholePeriods(aRun, aUPer, aVPer).SquareMagnitude() > 0.0;
-  };
-  Standard_Real aSU0 = 0.0, aSU1 = 0.0, aSV0 = 0.0, aSV1 = 0.0;
-  aS->Bounds(aSU0, aSU1, aSV0, aSV1);
-  const auto isKeptTheWay = [&](const Chord& theC, const Chord& theSensed) {
-    const bool          isAlongU = std::abs(theSensed.to.X() - theSensed.from.X())
-                                  >= std::abs(theSensed.to.Y() - theSensed.from.Y());
-    const Standard_Real anAt = isAlongU ? theSensed.from.Y() : theSensed.from.X();
-    const Standard_Real aLow = isAlongU ? aSV0 : aSU0, aHigh = isAlongU ? aSV1 : aSU1;
-    if (!(anAt - aLow > Precision::PConfusion() && aHigh - anAt > Precision::PConfusion()))
-      return true;
-    gp_Pnt2d aStart, aStop;
-    return anEnd(theC.edge, false, aStart) && anEnd(theC.edge, true, aStop)
-           && gp_Vec2d(aStart, aStop).Dot(gp_Vec2d(theSensed.from, theSensed.to)) > 0.0;
-  };
-  const bool isRound = myClosedMode && !aCollapsed.empty() && isRoundAsGiven();
-  // On a surface not closed along the chord (a collapsed side of a patch)
-  // its run is the straight one between its neighbours.
-  const auto isAlongOpen = [&](const Chord& theC) {
-    const gp_Vec2d aRun(theC.from, theC.to);
-    return std::abs(aRun.Y()) <= aFlat ? aUPer == 0.0 : (std::abs(aRun.X()) <= aFlat && aVPer == 0.0);
-  };
-  for (Chord& aC : aCollapsed)
-  {
-    Chord      aSensed = aC;
-    const bool isKept  = isCurveKept(aC);
-    if (myClosedMode && aSense(aSensed) && (!isKept || (isRound && !isKeptTheWay(aC, aSensed))))
-      aChords.push_back(aSensed);
-    else if (!isKept && aC.point && isAlongOpen(aC) && aC.from.Distance(aC.to) > Precision::PConfusion())
-    {
-      aC.straight = true;
-      aChords.push_back(aC);
-    }
-  }
-  std::sort(aChords.begin(), aChords.end(), [](const Chord& theA, const Chord& theB) { return theA.edge < theB.edge; });
-  for (const Chord& aC : aChords)
-    isChord[static_cast<std::size_t>(aC.edge)] = 1;
+  addCollapsedChords(aLoop, aCollapsed, aChords);
   if (aChords.empty())
     return Standard_False;
-  Standard_Boolean isSensed = myClosedMode && (aUPer > 0.0 || aVPer > 0.0);
-  for (std::size_t k = 0; k < aChords.size() && isSensed; ++k)
-    if (!aChords[k].collapsed)
-      isSensed = aSense(aChords[k]);
-  if (isSensed)
-  {
-    // The loop's run: its curves, its segments and its joints, each joint
-    // by the whole periods that make it shortest.
-    gp_Vec2d               aRound(0.0, 0.0);
-    std::size_t            k = 0;
-    for (Standard_Integer i = 1; i <= aNb && isSensed; ++i)
-    {
-      gp_Pnt2d aStart, aStop, aNextStart;
-      if (isChord[static_cast<std::size_t>(i)])
-      {
-        aStart = aChords[k].from;
-        aStop  = aChords[k].to;
-        ++k;
-      }
-      else if (!anEnd(i, false, aStart) || !anEnd(i, true, aStop))
-      {
-        isSensed = Standard_False;
-        break;
-      }
-      const Standard_Integer j = aNextOf(i);
-      if (isChord[static_cast<std::size_t>(j)])
-        aNextStart = aStop; // the segment starts where this use ends
-      else if (!anEnd(j, false, aNextStart))
-      {
-        isSensed = Standard_False;
-        break;
-      }
-      const gp_Vec2d aStep(aStop, aNextStart);
-      aRound += gp_Vec2d(aStart, aStop) + (aStep - ShapeAnalysis::WholePeriods(aStep, aUPer, aVPer));
-    }
-    isSensed = isSensed && ShapeAnalysis::WholePeriods(aRound, aUPer, aVPer).SquareMagnitude() == 0.0;
-  }
-  for (Chord& aC : aChords)
-  {
-    TopoDS_Edge anEdge = myData->Edge(aC.edge);
-    if (aC.collapsed && !isSensed && !aC.straight)
-      continue;
-    if (!isSensed)
-      anEnd(aNextOf(aC.edge), false, aC.to);
-    // Where its neighbours meet, a degenerated edge gets a segment of no
-    // length there, along the direction in which the surface collapses.
-    const bool isPoint = !(aC.from.Distance(aC.to) > Precision::PConfusion());
-    if (isPoint && aC.collapsed)
-      continue;
-    if (isPoint)
-    {
-      gp_Pnt   aP;
-      gp_Vec   aDU, aDV;
-      aS->D1(aC.from.X(), aC.from.Y(), aP, aDU, aDV);
-      const bool isAlongU = aDU.SquareMagnitude() <= aDV.SquareMagnitude();
-      aC.to               = aC.from.Translated(isAlongU ? gp_Vec2d(1.0, 0.0) : gp_Vec2d(0.0, 1.0));
-    }
-    // An edge of no length at all keeps its 3D curve.  One that only lies
-    // within its vertices' tolerance of a point is not changed: other faces
-    // may use it (a plane, which keeps no parameter curve to tell it, where
-    // it is no pole).  The wire takes a degenerated copy of it for this face.
-    if (aC.collapsed && !aC.point)
-    {
-      anEdge = degeneratedCopy(anEdge);
-      myData->Set(anEdge, aC.edge);
-    }
-    const TopoDS_Vertex aV         = startOf(anEdge);
-    const bool          isReversed = anEdge.Orientation() == TopAbs_REVERSED && !isPoint;
-    // A kept curve of one point lies on its chord: the edge needs no more
-    // than the confusion precision (whatever the projection of its point
-    // raised it to).
-    if (aC.point)
-      ShapeFix_ShapeTolerance().SetTolerance(anEdge, Precision::Confusion(), TopAbs_EDGE);
-    putChord(anEdge, aFace, isReversed ? aC.to : aC.from, isReversed ? aC.from : aC.to,
-             aC.point ? Precision::Confusion()
-                      : std::max({BRep_Tool::Tolerance(anEdge), BRep_Tool::Tolerance(aV), myPrecision}));
-    if (isPoint)
-      BRep_Builder().Range(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), 0.0, 0.0);
-    ++myNbDegenerated;
-  }
+  const bool isSensed = senseChords(aLoop, aChords);
+  for (PoleChord& aC : aChords)
+    if (putPoleChord(aLoop, aC, isSensed))
+      ++myNbDegenerated;
   return myNbDegenerated > 0;
 }
 
@@ -1142,22 +1228,6 @@ gp_Pnt2d footOn(const Geom_Surface& theS, const gp_Pnt& theP, const gp_Pnt2d& th
   return gp_Pnt2d(u, v);
 }
 
-// The largest distance between theC3 over [theF, theL] and theS along
-// thePC over [thePF, thePL], the two ranges mapped linearly, at 33 points.
-double deviation(const Geom_Curve& theC3, const Standard_Real theF, const Standard_Real theL,
-                 const Geom_Surface& theS, const Geom2d_Curve& thePC, const Standard_Real thePF,
-                 const Standard_Real thePL)
-{
-  constexpr int THE_SAMPLES = 32;
-  double        aMax        = 0.0;
-  for (int k = 0; k <= THE_SAMPLES; ++k)
-  {
-    const double   s   = double(k) / THE_SAMPLES;
-    const gp_Pnt2d aUV = thePC.Value(thePF + s * (thePL - thePF));
-    aMax = std::max(aMax, theC3.Value(theF + s * (theL - theF)).Distance(theS.Value(aUV.X(), aUV.Y())));
-  }
-  return aMax;
-}
 } // namespace
 
 Standard_Boolean ShapeFix_Wire::FixGaps2d()

@@ -165,11 +165,13 @@
 // at a pole inside the surface's range where the loop as given goes round
 // the surface and the curve runs the other way than its neighbours tell
 // (the chords of that way then close the loop, or nothing is done).
-// It is not changed (other faces, a plane keeping no parameter curve, may
-// use it where it is no pole): the wire takes a degenerated copy of it
-// there, between its vertices, with the segment (the face's wire is to be
-// made again from the wire data).  True when done; NbDegenerated counts
-// the edges given their curve.
+// It stays the one edge the faces using it share (a plane, keeping no
+// parameter curve, may use it where it is no pole), not degenerated, with
+// its 3D curve: it is given the segment on the face over the range of
+// that curve, its other curves and ranges as they are, its tolerance (and
+// its vertices' below it) raised to the segment's distance from its 3D
+// curve and never lowered.  True when done; NbDegenerated counts the edges
+// given their curve.
 //
 // Perform does FixReorder, then FixConnected at the fixer's precision.  A
 // valid wire (connected, in order) is left unchanged: no edge and no vertex

@@ -1027,19 +1027,18 @@ TEST(ShapeFix_Wire, FixPolePassageTurnsAPassageOverAnInnerPoleTheWayTheLoopRuns)
 
 // On the unit sphere, the face over the longitudes [0, a] of the northern
 // hemisphere (a = pi / 2): the equator, the meridian up at a, an edge of no
-// length at the pole (a B-spline of both poles there, between two vertices
-// there, not marked degenerated), the meridian down at 0.  The plane y = 0
-// beside it shares the meridian at 0 and the edge at the pole, keeping no
-// parameter curve of its own: its loop runs out along x, up the meridian,
-// over the edge at the pole and down z.  The face fixer of the sphere's
-// face, whatever parameter curve the edge at the pole has there (none, the
-// projection of its point, or a segment along the pole the way the loop
-// runs), leaves the plane's edge as it is, with its 3D
-// curve, and both faces valid: on the sphere the loop runs along the pole
-// from a back to 0, where the curve there does not run that way already by
-// the chord on the edge itself when its 3D curve is one point, by a
-// degenerated copy of the edge when it only lies within its vertices'
-// tolerance of one.
+// length at the pole (a B-spline between two vertices there, not marked
+// degenerated), the meridian down at 0.  The plane y = 0 beside it shares
+// the meridian at 0 and the edge at the pole, keeping no parameter curve
+// of its own: its loop runs out along x, up the meridian, over the edge at
+// the pole and down z.  The face fixer of the sphere's face, whatever
+// parameter curve the edge at the pole has there (none, the projection of
+// its point, or a segment along the pole the way the loop runs), leaves
+// that edge the one both faces use, with its 3D curve, not degenerated:
+// on the sphere its curve runs along the pole from a back to 0.  Its
+// tolerance still covers its distance to both surfaces: its 3D curve is a
+// point at the pole, a point in the plane 5e-7 off the pole, or a segment
+// 5e-7 long in the plane, the last two between vertices of 1e-6.
 TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
 {
   const double a = 0.5 * THE_PI, aTop = 0.5 * THE_PI;
@@ -1057,20 +1056,26 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
   };
   const Handle(Geom_SphericalSurface) aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
   const Handle(Geom_Plane) aPlane = new Geom_Plane(gp_Ax3(gp::Origin(), -gp::DY(), gp::DX()));
-  // A 3D curve of one point is kept as given, and the edge given the chord
-  // on the sphere; one that only lies within its vertices' tolerance of a
-  // point (5e-7 long, vertices of 1e-6) gives the wire a degenerated copy.
-  for (const bool isPoint : {true, false})
+  struct Curve3d
+  {
+    const char* name;
+    gp_Pnt      from, to;
+    double      tol; // of the edge and its vertices
+  };
+  const gp_Pnt  aPole(0, 0, 1);
+  const Curve3d aCurves[] = {{"a point at the pole", aPole, aPole, 1.0e-7},
+                             {"a point off the pole", gp_Pnt(5.0e-7, 0, 1), gp_Pnt(5.0e-7, 0, 1), 1.0e-6},
+                             {"a segment 5e-7 long", aPole, gp_Pnt(5.0e-7, 0, 1), 1.0e-6}};
+  for (const Curve3d& aCurve : aCurves)
   for (const Case& c : aCases)
   {
-    SCOPED_TRACE(std::string(c.name) + (isPoint ? ", a curve of one point" : ", a curve within its vertices' tolerance"));
-    const double aPoleTol = isPoint ? 1.0e-7 : 1.0e-6;
+    SCOPED_TRACE(std::string(c.name) + ", " + aCurve.name);
+    const double aPoleTol = aCurve.tol;
     BRep_Builder aB;
     TopoDS_Face  aFace, aFlat;
     aB.MakeFace(aFace, aSphere, 1.0e-7);
     aB.MakeFace(aFlat, aPlane, 1.0e-7);
     const gp_Dir        aToA(std::cos(a), std::sin(a), 0.0);
-    const gp_Pnt        aPole(0, 0, 1);
     const TopoDS_Vertex aV0 = vertexAt(gp_Pnt(1, 0, 0)), aVA = vertexAt(gp_Pnt(aToA.XYZ())), aPoleA = vertexAt(aPole, aPoleTol),
                         aPole0 = vertexAt(aPole, aPoleTol), aCentre = vertexAt(gp::Origin());
     const auto meridian = [](const gp_Dir& theTo) {
@@ -1083,7 +1088,7 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     const TopoDS_Edge aDown     = edgeOn(aFace, meridian(gp::DX()), 0, aTop,
                                          new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), 0, aTop, aV0, aPole0);
     TopoDS_Edge       aTiny;
-    aB.MakeEdge(aTiny, segment(aPole, isPoint ? aPole : gp_Pnt(5.0e-7, 0.0, 1.0)), aPoleTol);
+    aB.MakeEdge(aTiny, segment(aCurve.from, aCurve.to), aPoleTol);
     aB.Range(aTiny, 0.0, 1.0);
     aB.Add(aTiny, aPoleA.Oriented(TopAbs_FORWARD));
     aB.Add(aTiny, aPole0.Oriented(TopAbs_REVERSED));
@@ -1108,16 +1113,18 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     const auto isValid = [](const TopoDS_Face& theFace) {
       ShapeAnalysis_ShapeValidity aCheck;
       aCheck.Perform(theFace);
+      if (aCheck.Result().Failing() != 0u)
+        ADD_FAILURE() << aCheck.Result().Line();
       return aCheck.Result().Failing() == 0u;
     };
     ASSERT_TRUE(isValid(aFlat));
 
-    // The wire fixer alone: the copy in the wire data, the edge as it was.
+    // The wire fixer alone: the edge in the wire data as it was, with its
+    // curve along the pole.
     ShapeFix_Wire aFix(aWire, aFace, 1.0e-7);
     EXPECT_EQ(aFix.FixDegeneratedCurves(), !c.isKept);
     const TopoDS_Edge& anAtPole = aFix.WireData()->Edge(3);
-    EXPECT_EQ(anAtPole.IsSame(aTiny), c.isKept || isPoint);
-    EXPECT_EQ(BRep_Tool::Degenerated(anAtPole), !c.isKept && !isPoint);
+    EXPECT_TRUE(anAtPole.IsEqual(aTiny));
     EXPECT_TRUE(TopExp::FirstVertex(anAtPole, Standard_True).IsSame(aPoleA));
     EXPECT_TRUE(TopExp::LastVertex(anAtPole, Standard_True).IsSame(aPole0));
     EXPECT_LT(uvEnd(anAtPole, aFace, false).Distance(gp_Pnt2d(a, aTop)), 1e-12);
@@ -1126,8 +1133,8 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     EXPECT_FALSE(BRep_Tool::Degenerated(aTiny));
     EXPECT_FALSE(BRep_Tool::Curve(aTiny, aF, aL).IsNull());
 
-    // The face fixer: the sphere's face takes the wire with the copy; both
-    // faces valid, the sphere's loop of area a pi / 2 in its parameters.
+    // The face fixer: both faces valid, sharing the edge, the sphere's loop
+    // of area a pi / 2 in its parameters.
     ShapeFix_Face aFaceFix(aFace);
     aFaceFix.SetPrecision(1.0e-7);
     aFaceFix.Perform();
@@ -1139,7 +1146,12 @@ TEST(ShapeFix_Wire, AnEdgeOfNoLengthAtAPoleSharedWithAPlaneKeepsItsCurve)
     int aNbDegenerated = 0;
     for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
       aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anE.Current())) ? 1 : 0;
-    EXPECT_EQ(aNbDegenerated, c.isKept || isPoint ? 0 : 1);
+    EXPECT_EQ(aNbDegenerated, 0);
+    bool isShared = false;
+    for (TopExp_Explorer anE(aFace, TopAbs_EDGE); anE.More(); anE.Next())
+      isShared = isShared || anE.Current().IsSame(aTiny);
+    EXPECT_TRUE(isShared);
+    EXPECT_GE(BRep_Tool::Tolerance(aTiny), aPoleTol);
     for (TopoDS_Iterator aW(aFace); aW.More(); aW.Next())
       EXPECT_NEAR(MendoraLoopMeasures::loopArea(TopoDS::Wire(aW.Value()), aFace), a * aTop, 1e-9);
   }
