@@ -1,10 +1,13 @@
 // A box whose top face cannot be written (a parameter curve of it raises
 // when evaluated), written in each mode: the user hears of the face left
 // out through the messenger, and in B-rep mode the shell that lost it is
-// written as the open shell it is, in no solid.
+// written as the open shell it is, in no solid.  Running out of memory there
+// is no face left out: it goes on to the caller.
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_TestTools.hxx"
 
+#include <BRepToIGESBRep_Entity.hxx>
+#include <BRepToIGES_BREntity.hxx>
 #include <BRep_Builder.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
@@ -13,6 +16,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -68,17 +72,31 @@ private:
   Standard_Handle<Recorder> myRecorder;
 };
 
+// A parameter curve whose evaluation runs out of memory at its first point
+// (the writer's first use of it), the others raising as the base does.
+class CurveOutOfMemory2d : public BRepToIGESTest::UnevaluableCurve2d
+{
+public:
+  void D0(const Standard_Real, gp_Pnt2d&) const override { throw Standard_OutOfMemory("no memory for the curve"); }
+  Handle(Geom2d_Geometry) Copy() const override { return new CurveOutOfMemory2d; }
+};
+
 // The box 10 x 20 x 30 whose top face, the sixth and last one, has for one
-// of its edges a parameter curve that raises when evaluated.
-TopoDS_Solid boxWithAnUnwritableTop()
+// of its edges theCurve2d for parameter curve.
+TopoDS_Solid boxWithTopCurve(const Handle(Geom2d_Curve)& theCurve2d)
 {
   const TopoDS_Solid         aBox = BRepToIGESTest::box(10, 20, 30);
   TopTools_IndexedMapOfShape aFaces;
   TopExp::MapShapes(aBox, TopAbs_FACE, aFaces);
   const TopoDS_Face aTop = TopoDS::Face(aFaces(6));
   const TopoDS_Edge anEdge = TopoDS::Edge(TopExp_Explorer(aTop, TopAbs_EDGE).Current());
-  BRep_Builder().UpdateEdge(anEdge, new BRepToIGESTest::UnevaluableCurve2d, aTop, 1.0e-7);
+  BRep_Builder().UpdateEdge(anEdge, theCurve2d, aTop, 1.0e-7);
   return aBox;
+}
+
+TopoDS_Solid boxWithAnUnwritableTop()
+{
+  return boxWithTopCurve(new BRepToIGESTest::UnevaluableCurve2d);
 }
 
 // The number of entities of each type (and form, as type * 100 + form) in
@@ -158,4 +176,27 @@ TEST(IGESControl_WriterLostFace, TheUserHearsOfTheFaceAndTheShellIsWrittenOpen)
         EXPECT_FALSE(aBack.Closed()) << aLabel;
       }
     }
+}
+
+TEST(IGESControl_WriterLostFace, RunningOutOfMemoryInAFaceGoesToTheCaller)
+{
+  IGESControl_Controller::Init();
+  const TopoDS_Solid aBox = boxWithTopCurve(new CurveOutOfMemory2d);
+  const Recording    aRecording;
+  {
+    BRepToIGES_BREntity aFaces;
+    aFaces.SetModel(new IGESData_IGESModel);
+    EXPECT_THROW(aFaces.TransferShape(aBox), Standard_OutOfMemory);
+    BRepToIGESBRep_Entity aBRep;
+    aBRep.SetModel(new IGESData_IGESModel);
+    EXPECT_THROW(aBRep.TransferShape(aBox), Standard_OutOfMemory);
+  }
+  // The writer answers false and tells of the memory, not of a face.
+  for (const int aMode : {0, 1})
+  {
+    IGESControl_Writer aWriter("MM", aMode);
+    EXPECT_FALSE(aWriter.AddShape(aBox)) << "mode " << aMode;
+  }
+  for (const auto& aLine : aRecording.Lines())
+    EXPECT_EQ(aLine.second.find("not written"), std::string::npos) << aLine.second;
 }
