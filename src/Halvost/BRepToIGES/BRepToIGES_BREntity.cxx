@@ -22,9 +22,9 @@
 // kind mapped when a message first names one of them.
 struct BRepToIGES_BREntity::Numbering
 {
-  TopoDS_Shape                                                 shape;
-  std::array<TopTools_IndexedMapOfShape, TopAbs_SHAPE>         maps;
-  std::array<bool, TopAbs_SHAPE>                               isMapped{};
+  TopoDS_Shape                                         shape;
+  std::array<TopTools_IndexedMapOfShape, TopAbs_SHAPE> maps;
+  std::array<bool, TopAbs_SHAPE>                       isMapped{};
 };
 
 namespace
