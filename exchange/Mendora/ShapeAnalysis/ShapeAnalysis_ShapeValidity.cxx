@@ -25,6 +25,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -1174,6 +1175,18 @@ bool isSame(const Validity::EdgeRecord& theA, const Validity::EdgeRecord& theB)
       return false;
   return true;
 }
+
+// The shells that bound the solids of theShape (the shells each solid
+// holds), whatever their closed flag says.
+TopTools_MapOfShape shellsOfSolids(const TopoDS_Shape& theShape)
+{
+  TopTools_MapOfShape aShells;
+  for (TopExp_Explorer aSolids(theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next())
+    for (TopoDS_Iterator aParts(aSolids.Current()); aParts.More(); aParts.Next())
+      if (aParts.Value().ShapeType() == TopAbs_SHELL)
+        aShells.Add(aParts.Value());
+  return aShells;
+}
 } // namespace
 
 void ShapeAnalysis_ShapeValidity::Perform(const TopoDS_Shape& theShape, std::ostream* theLog)
@@ -2012,14 +2025,16 @@ void ShapeAnalysis_ShapeValidity::perform(const TopoDS_Shape& theShape, std::ost
     }
   }
 
-  // ---- Per closed shell: each edge used twice, once each way.
+  // ---- Per closed shell, and per shell of a solid: each edge used twice,
+  // once each way.
   TopTools_IndexedMapOfShape aShells;
   TopExp::MapShapes(theShape, TopAbs_SHELL, aShells);
-  std::vector<int> aForward, aReversed;
+  const TopTools_MapOfShape aSolidShells = shellsOfSolids(theShape);
+  std::vector<int>          aForward, aReversed;
   for (int iS = 1; iS <= aShells.Extent(); ++iS)
   {
     const TopoDS_Shape& aShell = aShells.FindKey(iS);
-    if (!aShell.Closed())
+    if (!aShell.Closed() && !aSolidShells.Contains(aShell))
       continue;
     ++aFig.closedShells;
     TopTools_IndexedMapOfShape aShellEdges;

@@ -71,10 +71,12 @@
 //   periods away from its neighbours when the steps add up to nothing);
 // - tolerances: none below 1e-7; each vertex's covers its edges', each
 //   edge's its faces';
-// - shells: in a shell marked closed (TopoDS_Shape::Closed), every edge but
-//   the degenerated ones used exactly twice by the shell's faces (closure:
-//   no free and no non-manifold edge) and once each way, as the shell sees
-//   it (orientation);
+// - shells: in a shell marked closed (TopoDS_Shape::Closed) and in a shell
+//   of a solid, marked closed or not (a solid's boundary must close),
+//   every edge but the degenerated ones used exactly twice by the shell's
+//   faces (closure: no free and no non-manifold edge) and once each way,
+//   as the shell sees it (orientation); an open shell outside solids is not
+//   judged;
 // - natural bounds: a face marked as bounded by its surface's natural
 //   bounds (BRep_Tool::NaturalRestriction) that has wires has one, whose
 //   box in parameter space is the surface's parameter box (its width, in a
@@ -124,8 +126,8 @@ public:
     ToleranceOrder   = 1u << 8,  // a vertex below one of its edges, an edge below one of its faces
     Unmeasured       = 1u << 9,  // a face whose geometry raised while being measured, or beyond the doubles
     ParameterGaps    = 1u << 10, // consecutive parameter curves apart by more than the joint's tolerance
-    ShellClosure     = 1u << 11, // a closed shell with a free or non-manifold edge
-    ShellOrientation = 1u << 12, // a closed shell with an edge used twice the same way
+    ShellClosure     = 1u << 11, // a closed shell or a solid's shell with a free or non-manifold edge
+    ShellOrientation = 1u << 12, // a closed shell or a solid's shell with an edge used twice the same way
     NaturalBounds    = 1u << 13, // a face marked natural whose wires are not its surface's bounds
     Bounds           = 1u << 14  // a face whose loops go round a closed surface without bounding it
   };
@@ -173,10 +175,10 @@ public:
     int    periodJoints           = 0; // of those, stepping by whole periods
     int    loopsPeriodAway        = 0; // loops whose joints step by periods adding up to none
     int    facesUnbounded         = 0; // loops round a closed surface bounding no band or cap
-    int    closedShells           = 0; // shells marked closed
-    int    freeEdges              = 0; // edges of closed shells used once
-    int    nonManifoldEdges       = 0; // edges of closed shells used more than twice
-    int    edgesSameWay           = 0; // edges of closed shells used twice the same way
+    int    closedShells           = 0; // shells judged: marked closed, or of a solid
+    int    freeEdges              = 0; // edges of those shells used once
+    int    nonManifoldEdges       = 0; // edges of those shells used more than twice
+    int    edgesSameWay           = 0; // edges of those shells used twice the same way
     int    naturalNotBounds       = 0; // faces marked natural whose wires are not the surface's bounds
     double worstGap               = 0.0; // the widest parameter gap ...
     double worstGapTolerance      = 0.0; // ... and the tolerance it exceeds

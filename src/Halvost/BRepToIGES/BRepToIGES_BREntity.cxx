@@ -6,15 +6,46 @@
 #include <IGESBasic_Group.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
 #include <Transfer_SimpleBinderOfTransient.hxx>
 #include <Transfer_TransientMapper.hxx>
 
+#include <array>
 #include <string>
+
+// The shape whose sub-shapes the messages number, the sub-shapes of each
+// kind mapped when a message first names one of them.
+struct BRepToIGES_BREntity::Numbering
+{
+  TopoDS_Shape                                         shape;
+  std::array<TopTools_IndexedMapOfShape, TopAbs_SHAPE> maps;
+  std::array<bool, TopAbs_SHAPE>                       isMapped{};
+};
 
 namespace
 {
+// The names of the kinds of sub-shapes in the messages.
+const char* kindName(const TopAbs_ShapeEnum theKind)
+{
+  switch (theKind)
+  {
+    case TopAbs_COMPOUND: return "compound";
+    case TopAbs_COMPSOLID: return "compound solid";
+    case TopAbs_SOLID: return "solid";
+    case TopAbs_SHELL: return "shell";
+    case TopAbs_FACE: return "face";
+    case TopAbs_WIRE: return "wire";
+    case TopAbs_EDGE: return "edge";
+    case TopAbs_VERTEX: return "vertex";
+    default: return "shape";
+  }
+}
+
 Handle(Transfer_Finder) mapper(const TopoDS_Shape& theShape)
 {
   return new TransferBRep_ShapeMapper(theShape);
@@ -74,6 +105,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BREntity::TransferShape(const TopoDS_Shap
 {
   if (theStart.IsNull())
     return nullptr;
+  startShape(theStart);
   switch (theStart.ShapeType())
   {
     case TopAbs_VERTEX: {
@@ -128,10 +160,54 @@ void BRepToIGES_BREntity::AddFail(const TopoDS_Shape& theShape, const Standard_C
 
 void BRepToIGES_BREntity::addFailure(const TopoDS_Shape& theShape, const Standard_Failure& theFailure)
 {
-  std::string aText = std::string("not written, ") + theFailure.DynamicType()->Name();
+  std::string aCause = theFailure.DynamicType()->Name();
   if (theFailure.GetMessageString() != nullptr && theFailure.GetMessageString()[0] != '\0')
-    aText += std::string(": ") + theFailure.GetMessageString();
-  AddFail(theShape, aText.c_str());
+    aCause += std::string(": ") + theFailure.GetMessageString();
+  AddFail(theShape, ("not written, " + aCause).c_str());
+  sendNotWritten(theShape, aCause);
+}
+
+void BRepToIGES_BREntity::startShape(const TopoDS_Shape& theShape)
+{
+  myNumbering        = std::make_shared<Numbering>();
+  myNumbering->shape = theShape;
+}
+
+std::string BRepToIGES_BREntity::nameInShape(const TopoDS_Shape& theShape) const
+{
+  const TopAbs_ShapeEnum aKind = theShape.IsNull() ? TopAbs_SHAPE : theShape.ShapeType();
+  Standard_Integer       aNumber = 0;
+  if (myNumbering && aKind != TopAbs_SHAPE)
+  {
+    Numbering& aNumbering = *myNumbering;
+    if (!aNumbering.isMapped[aKind])
+    {
+      TopExp::MapShapes(aNumbering.shape, aKind, aNumbering.maps[aKind]);
+      aNumbering.isMapped[aKind] = true;
+    }
+    aNumber = aNumbering.maps[aKind].FindIndex(theShape);
+  }
+  if (aNumber == 0)
+    return std::string("a ") + kindName(aKind);
+  return std::string(kindName(aKind)) + " " + std::to_string(aNumber) + " of the shape";
+}
+
+void BRepToIGES_BREntity::sendMessage(const std::string& theText, const Message_Gravity theGravity) const
+{
+  const Handle(Message_Messenger) aMessenger =
+    myTP.IsNull() || myTP->Messenger().IsNull() ? Message::DefaultMessenger() : myTP->Messenger();
+  aMessenger->Send(("IGES writer : " + theText).c_str(), theGravity);
+}
+
+void BRepToIGES_BREntity::warnUser(const TopoDS_Shape& theShape, const std::string& theText)
+{
+  AddWarning(theShape, theText.c_str());
+  sendMessage(nameInShape(theShape) + " : " + theText, Message_Warning);
+}
+
+void BRepToIGES_BREntity::sendNotWritten(const TopoDS_Shape& theFace, const std::string& theCause) const
+{
+  sendMessage(nameInShape(theFace) + " not written, " + theCause, Message_Fail);
 }
 
 void BRepToIGES_BREntity::AddWarning(const TopoDS_Shape& theShape, const Standard_CString theMessage)

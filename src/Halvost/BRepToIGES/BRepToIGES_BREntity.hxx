@@ -18,16 +18,27 @@
 // replaces the first.  Failures of the kernels are caught only around one
 // face's translation (TransferOrFail): such a face is not written, and the
 // others are.
+//
+// A face that is not written is told to the finder process's messenger
+// (the default messenger when it has none), as a fail:
+//   "IGES writer : face <n> of the shape not written, <cause>"
+// n numbering the distinct faces of the shape last given to TransferShape
+// as TopExp::MapShapes does (from 1; "a face" for a face outside it), the
+// cause the fail recorded on it or, for a failure of the kernels, its type
+// and text.
 #ifndef BRepToIGES_BREntity_HeaderFile
 #define BRepToIGES_BREntity_HeaderFile
 
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <Message_Gravity.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfMemory.hxx>
 #include <TopoDS_Shape.hxx>
 #include <Transfer_FinderProcess.hxx>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class BRepToIGES_BREntity
@@ -94,6 +105,26 @@ public:
   }
 
 protected:
+  // Makes theShape the shape whose sub-shapes the messages number.
+  Standard_EXPORT void startShape(const TopoDS_Shape& theShape);
+
+  // theShape, a sub-shape of the shape last given to TransferShape, as the
+  // messages name it: "<kind> <n> of the shape", n its number among the
+  // distinct sub-shapes of its kind (TopExp::MapShapes), or "a <kind>"
+  // outside that shape.
+  Standard_EXPORT std::string nameInShape(const TopoDS_Shape& theShape) const;
+
+  // Sends theText, prefixed with "IGES writer : ", to the finder process's
+  // messenger at theGravity.
+  Standard_EXPORT void sendMessage(const std::string& theText, const Message_Gravity theGravity) const;
+
+  // The warning theText on theShape, in the check list and to the
+  // messenger ("<name in shape> : <theText>").
+  Standard_EXPORT void warnUser(const TopoDS_Shape& theShape, const std::string& theText);
+
+  // Tells the messenger that theFace is not written, for theCause.
+  Standard_EXPORT void sendNotWritten(const TopoDS_Shape& theFace, const std::string& theCause) const;
+
   // The entities of the parts of a shape as one entity: a group (402,
   // form 1) of them, or the single one itself when theSingleAsItself; a
   // group without members when there is none.
@@ -109,6 +140,9 @@ private:
   Standard_Boolean               myConvSurf = Standard_False;
   Standard_Boolean               myPCurveMode = Standard_False;
   Handle(Transfer_FinderProcess) myTP;
+  // The shape the messages number sub-shapes in, shared by the copies.
+  struct Numbering;
+  std::shared_ptr<Numbering> myNumbering;
 };
 
 #endif

@@ -325,6 +325,7 @@ Handle(IGESData_IGESEntity) BRepToIGES_BRShell::transferFace(const TopoDS_Face& 
     if (aSurfaceEntity.IsNull())
     {
       AddFail(theFace, "the basic surface is a null entity");
+      sendNotWritten(theFace, "the basic surface is a null entity");
       return nullptr;
     }
     aLength          = aTool.Length();

@@ -18,7 +18,8 @@
 // A face that cannot be written gives null and a fail on the face, and
 // costs no other face of its shell: "the basic surface is a null entity",
 // or a failure of the kernels in its translation (see
-// BRepToIGES_BREntity::TransferOrFail).  Warnings on the face or shell:
+// BRepToIGES_BREntity::TransferOrFail), told to the messenger too; its
+// shell's group holds the other faces.  Warnings on the face or shell:
 // " an Wire is a null entity", " an Edge is a null entity", " a Face is a
 // null entity" (the part is skipped).  A user break
 // of the finder process's progress indicator ends a face with null; each

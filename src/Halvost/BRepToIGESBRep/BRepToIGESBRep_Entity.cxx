@@ -29,6 +29,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -376,6 +377,7 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::transferFace(const TopoDS_Face& th
     if (aSurfaceEntity.IsNull())
     {
       AddFail(theFace, "the basic surface is a null entity");
+      sendNotWritten(theFace, "the basic surface is a null entity");
       return nullptr;
     }
     aLength           = aTool.Length();
@@ -425,6 +427,7 @@ Handle(IGESSolid_Shell) BRepToIGESBRep_Entity::TransferShell(const TopoDS_Shell&
     return nullptr;
   std::vector<Handle(IGESSolid_Face)> aFaces;
   std::vector<Standard_Integer>       aFlags;
+  Standard_Integer                    aNbLost = 0;
   for (TopExp_Explorer anExp(theShell, TopAbs_FACE); anExp.More(); anExp.Next())
   {
     TopoDS_Face aFace = TopoDS::Face(anExp.Current());
@@ -437,7 +440,10 @@ Handle(IGESSolid_Shell) BRepToIGESBRep_Entity::TransferShell(const TopoDS_Shell&
     }
     Handle(IGESSolid_Face) aFaceEntity = TransferFace(aFace);
     if (aFaceEntity.IsNull())
+    {
+      ++aNbLost;
       continue;
+    }
     aFaces.push_back(aFaceEntity);
     aFlags.push_back(forwardFlag(aFace));
   }
@@ -449,17 +455,29 @@ Handle(IGESSolid_Shell) BRepToIGESBRep_Entity::TransferShell(const TopoDS_Shell&
   }
   Handle(IGESSolid_Shell) aShell = new IGESSolid_Shell;
   aShell->Init(items<IGESSolid_HArray1OfFace>(aFaces), integers(aFlags));
+  if (aNbLost > 0)
+    writeOpen(theShell, aShell, aNbLost);
   SetShapeResult(theShell, aShell);
   return aShell;
 }
 
-Handle(IGESSolid_ManifoldSolid) BRepToIGESBRep_Entity::TransferSolid(const TopoDS_Solid& theSolid)
+void BRepToIGESBRep_Entity::writeOpen(const TopoDS_Shell& theShell, const Handle(IGESSolid_Shell)& theEntity,
+                                      const Standard_Integer theNbLost)
+{
+  theEntity->SetClosed(Standard_False);
+  const std::string aText = std::to_string(theNbLost) + (theNbLost == 1 ? " face" : " faces")
+                          + " not written: the shell is written open";
+  warnUser(theShell, aText);
+}
+
+Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferSolid(const TopoDS_Solid& theSolid)
 {
   if (theSolid.IsNull())
     return nullptr;
   Handle(IGESSolid_ManifoldSolid)      aSolid = new IGESSolid_ManifoldSolid;
   std::vector<Handle(IGESSolid_Shell)> aShells;
   std::vector<Standard_Integer>        aFlags;
+  Standard_Boolean                     isAnyOpen = Standard_False;
   for (TopExp_Explorer anExp(theSolid, TopAbs_SHELL); anExp.More(); anExp.Next())
   {
     const TopoDS_Shell& aShell = TopoDS::Shell(anExp.Current());
@@ -473,6 +491,16 @@ Handle(IGESSolid_ManifoldSolid) BRepToIGESBRep_Entity::TransferSolid(const TopoD
       continue;
     aShells.push_back(aShellEntity);
     aFlags.push_back(forwardFlag(aShell));
+    isAnyOpen = isAnyOpen || !aShellEntity->IsClosed();
+  }
+  // A shell that lost a face bounds no solid: the shells go alone.
+  if (isAnyOpen)
+  {
+    warnUser(theSolid, "a shell not written whole: the solid is written as its shells");
+    const Handle(IGESData_IGESEntity) aParts =
+      group(std::vector<Handle(IGESData_IGESEntity)>(aShells.begin(), aShells.end()), Standard_True);
+    SetShapeResult(theSolid, aParts);
+    return aParts;
   }
   if (aShells.empty())
     AddWarning(theSolid, " no Result ");
@@ -573,6 +601,7 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferShape(const TopoDS_Sh
 {
   if (theStart.IsNull())
     return nullptr;
+  startShape(theStart);
   Handle(IGESData_IGESEntity) aResult;
   switch (theStart.ShapeType())
   {

@@ -39,7 +39,13 @@
 // gives null and a fail on the face, is no face of its shell and leaves
 // nothing of it in the two lists: one without surface entity ("the basic
 // surface is a null entity"), or one whose translation the kernels fail
-// (BRepToIGES_BREntity::TransferOrFail); the other faces are written.
+// (BRepToIGES_BREntity::TransferOrFail); the other faces are written, and
+// the messenger is told of it.  A shell that lost faces so is written in
+// the open form (514, form 2), with the warning "<n> face(s) not written:
+// the shell is written open" on it and to the messenger; a solid with such
+// a shell is no solid: its shells are written alone (the one shell, or a
+// group of them), with the warning "a shell not written whole: the solid
+// is written as its shells" on it.
 #ifndef BRepToIGESBRep_Entity_HeaderFile
 #define BRepToIGESBRep_Entity_HeaderFile
 
@@ -94,13 +100,19 @@ public:
                                                       const Standard_Real theLength);
   Standard_EXPORT Handle(IGESSolid_Face)          TransferFace(const TopoDS_Face& theFace);
   Standard_EXPORT Handle(IGESSolid_Shell)         TransferShell(const TopoDS_Shell& theShell);
-  Standard_EXPORT Handle(IGESSolid_ManifoldSolid) TransferSolid(const TopoDS_Solid& theSolid);
+  // The manifold solid; its shells alone (the one, or a group of them) when
+  // one of them is written open.
+  Standard_EXPORT Handle(IGESData_IGESEntity)     TransferSolid(const TopoDS_Solid& theSolid);
   Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompSolid(const TopoDS_CompSolid& theCompSolid);
   Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompound(const TopoDS_Compound& theCompound);
 
 private:
   // TransferFace past the progress step and the face met again.
   Handle(IGESSolid_Face) transferFace(const TopoDS_Face& theFace);
+  // Gives theEntity, the shell written for theShell less theNbLost faces
+  // not written, the open form, with the warning on theShell.
+  void writeOpen(const TopoDS_Shell& theShell, const Handle(IGESSolid_Shell)& theEntity,
+                 const Standard_Integer theNbLost);
 
   TopTools_IndexedMapOfShape               myVertices;
   TopTools_IndexedMapOfShape               myEdges;

@@ -13,8 +13,11 @@
 // ("write.precision.val", "read.maxprecision.val", "write.iges.resource.name",
 // "write.iges.sequence"), translates it in the write mode and adds the
 // entity with the entities it refers to.  A face that cannot be written is
-// left out with a fail on it in the finder process (its check list), and
-// the rest of the shape is written.  It then keeps the header up to
+// left out with a fail on it in the finder process (its check list) and a
+// message to the finder process's messenger naming it and the cause, and
+// the rest of the shape is written; in B-rep mode its shell is written open
+// and outside any solid, with a warning (BRepToIGESBRep_Entity).  It then
+// keeps the header up to
 // date, in the model's unit (the system's values divided by the unit
 // value):
 //   resolution, by "write.precision.mode" m: 2 the value of

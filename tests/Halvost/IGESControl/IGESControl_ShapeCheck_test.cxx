@@ -417,6 +417,10 @@ TEST(IGESControl_ShapeCheck, EveryDataFileGivesAValidShape)
     // edge's tolerance held at 1, and the loops stay open by 2 in the
     // parameter space at its ends.
     {"tests/data/iges/healing/validate_edge_off_both_faces.igs", Check::SameParameter | Check::ParameterGaps},
+    // A band between two circles given as a manifold solid of a shell of
+    // that one face: the solid's shell is open at both circles, rightly
+    // reported.
+    {"tests/data/iges/roundtrip/band_between_circles_no_pcurves.igs", Check::ShellClosure},
   };
   const std::string aRoot =
     std::filesystem::path(QVR_TEST_DATA_DIR).parent_path().parent_path().generic_string() + "/";
