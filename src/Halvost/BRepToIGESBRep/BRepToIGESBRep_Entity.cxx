@@ -470,7 +470,12 @@ void BRepToIGESBRep_Entity::writeOpen(const TopoDS_Shell& theShell, const Handle
   warnUser(theShell, aText);
 }
 
-Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferSolid(const TopoDS_Solid& theSolid)
+Handle(IGESSolid_ManifoldSolid) BRepToIGESBRep_Entity::TransferSolid(const TopoDS_Solid& theSolid)
+{
+  return Handle(IGESSolid_ManifoldSolid)::DownCast(transferSolid(theSolid));
+}
+
+Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::transferSolid(const TopoDS_Solid& theSolid)
 {
   if (theSolid.IsNull())
     return nullptr;
@@ -528,7 +533,7 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferCompSolid(const TopoD
       AddWarning(theCompSolid, " an Solid is a null entity");
       continue;
     }
-    Handle(IGESData_IGESEntity) aSolid = TransferSolid(TopoDS::Solid(anExp.Current()));
+    Handle(IGESData_IGESEntity) aSolid = transferSolid(TopoDS::Solid(anExp.Current()));
     if (!aSolid.IsNull())
       aSolids.push_back(aSolid);
   }
@@ -553,7 +558,7 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferCompound(const TopoDS
     if (anExp.Current().IsNull())
       AddWarning(theCompound, " a Solid is a null entity");
     else
-      aKeep(TransferSolid(TopoDS::Solid(anExp.Current())));
+      aKeep(transferSolid(TopoDS::Solid(anExp.Current())));
   }
   for (TopExp_Explorer anExp(theCompound, TopAbs_SHELL, TopAbs_SOLID); anExp.More(); anExp.Next())
   {
@@ -621,7 +626,7 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferShape(const TopoDS_Sh
       aResult = TransferShell(TopoDS::Shell(theStart));
       break;
     case TopAbs_SOLID:
-      aResult = TransferSolid(TopoDS::Solid(theStart));
+      aResult = transferSolid(TopoDS::Solid(theStart));
       break;
     case TopAbs_COMPSOLID:
       aResult = TransferCompSolid(TopoDS::CompSolid(theStart));

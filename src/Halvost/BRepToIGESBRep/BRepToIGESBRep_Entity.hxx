@@ -100,13 +100,17 @@ public:
                                                       const Standard_Real theLength);
   Standard_EXPORT Handle(IGESSolid_Face)          TransferFace(const TopoDS_Face& theFace);
   Standard_EXPORT Handle(IGESSolid_Shell)         TransferShell(const TopoDS_Shell& theShell);
-  // The manifold solid; its shells alone (the one, or a group of them) when
-  // one of them is written open.
-  Standard_EXPORT Handle(IGESData_IGESEntity)     TransferSolid(const TopoDS_Solid& theSolid);
+  // The manifold solid; null when one of its shells is written open (the
+  // solid is then written as its shells, the one or a group of them, which
+  // the translation of a shape takes in its place).
+  Standard_EXPORT Handle(IGESSolid_ManifoldSolid) TransferSolid(const TopoDS_Solid& theSolid);
   Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompSolid(const TopoDS_CompSolid& theCompSolid);
   Standard_EXPORT Handle(IGESData_IGESEntity)     TransferCompound(const TopoDS_Compound& theCompound);
 
 private:
+  // The manifold solid of theSolid, or its shells alone (the one, or a
+  // group of them) when one of them is written open.
+  Handle(IGESData_IGESEntity) transferSolid(const TopoDS_Solid& theSolid);
   // TransferFace past the progress step and the face met again.
   Handle(IGESSolid_Face) transferFace(const TopoDS_Face& theFace);
   // Gives theEntity, the shell written for theShell less theNbLost faces
