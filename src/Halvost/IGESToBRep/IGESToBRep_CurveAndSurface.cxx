@@ -8,7 +8,13 @@
 #include <IGESData_GeneralModule.hxx>
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_ToolLocation.hxx>
+#include <IGESBasic_SingleParent.hxx>
+#include <IGESGeom_Boundary.hxx>
+#include <IGESGeom_BoundedSurface.hxx>
 #include <IGESGeom_CompositeCurve.hxx>
+#include <IGESGeom_CurveOnSurface.hxx>
+#include <IGESGeom_Plane.hxx>
+#include <IGESGeom_TrimmedSurface.hxx>
 #include <IGESSolid_Face.hxx>
 #include <IGESSolid_ManifoldSolid.hxx>
 #include <IGESSolid_Shell.hxx>
@@ -36,18 +42,89 @@ namespace
 {
 constexpr Standard_Integer THE_PROCESS_SIZE = 10000;
 
-// Whether the entities theEnt refers to are parts of its shape: a face's
-// loops and surface, a shell's faces, a trimmed surface's surface and
-// curves, the members of a group or definition, an instance's definition.
-// The curves of a composite curve are not: its edges are bound to them,
-// so that a curve listed beside its composite is the composite's edge.
-Standard_Boolean holdsParts(const Handle(IGESData_IGESEntity)& theEnt)
+// Whether the shape of theEnt holds, as parts of it, every entity it refers
+// to by its own parameters: a composite curve its curves, a trimmed or
+// bounded surface its surface and boundaries, a bounded plane its bounding
+// curve, a perforated plane its planes, a solid its shells, a shell its
+// faces, a face its surface and loops, a loop or an edge list its curves
+// and vertex lists, a group or definition its members.  An entity made
+// from others (an offset, a surface of revolution or a ruled surface from
+// its curves, an instance from its definition) holds none of them.
+Standard_Boolean holdsWhatItRefersTo(const Handle(IGESData_IGESEntity)& theEnt)
 {
-  if (theEnt->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)))
-    return Standard_False;
-  return IGESToBRep::IsCurveAndSurface(theEnt) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group))
+  return theEnt->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)) || theEnt->IsKind(STANDARD_TYPE(IGESGeom_TrimmedSurface))
+         || theEnt->IsKind(STANDARD_TYPE(IGESGeom_BoundedSurface)) || theEnt->IsKind(STANDARD_TYPE(IGESGeom_Plane))
+         || IGESToBRep::IsBRepEntity(theEnt) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group))
          || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef))
-         || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SingularSubfigure));
+         || (theEnt->IsKind(STANDARD_TYPE(IGESBasic_SingleParent)) && IGESToBRep::IsTopoSurface(theEnt));
+}
+
+// Whether the shape of theEnt holds the very shapes its parts give on
+// their own: a solid its shells, a shell its faces, a group or definition
+// its members.  The other holders build their shapes on their parts (a
+// face on its surface, a trimmed surface on its surface and boundaries, a
+// composite curve on its curves).
+Standard_Boolean holdsWholeParts(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  return theEnt->IsKind(STANDARD_TYPE(IGESSolid_ManifoldSolid)) || theEnt->IsKind(STANDARD_TYPE(IGESSolid_Shell))
+         || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group)) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef));
+}
+
+// A part met on the walk over the parts of members, and whether the one
+// that holds it holds it whole (see holdsWholeParts).
+struct HeldPart
+{
+  Handle(IGESData_IGESEntity) entity;
+  Standard_Boolean            isWhole;
+};
+
+// Appends to theParts the entities the shape of theEnt holds as parts.  A
+// curve on a surface and a boundary hold their curves, not the surface
+// they lie on: that is a part of the surface they bound, if any.
+void appendOwnParts(const Handle(IGESData_IGESEntity)& theEnt, const Interface_GeneralLib& theLib,
+                    std::vector<HeldPart>& theParts)
+{
+  const Standard_Boolean isWhole  = holdsWholeParts(theEnt);
+  const auto             anAppend = [&theParts, isWhole](const Handle(IGESData_IGESEntity)& thePart) {
+    if (!thePart.IsNull())
+      theParts.push_back({thePart, isWhole});
+  };
+  if (const Handle(IGESGeom_CurveOnSurface) aCOS = Handle(IGESGeom_CurveOnSurface)::DownCast(theEnt))
+  {
+    anAppend(aCOS->CurveUV());
+    anAppend(aCOS->Curve3D());
+    return;
+  }
+  if (const Handle(IGESGeom_Boundary) aBound = Handle(IGESGeom_Boundary)::DownCast(theEnt))
+  {
+    for (Standard_Integer i = 1; i <= aBound->NbModelSpaceCurves(); ++i)
+    {
+      anAppend(aBound->ModelSpaceCurve(i));
+      for (Standard_Integer j = 1; j <= aBound->NbParameterCurves(i); ++j)
+        anAppend(aBound->ParameterCurve(i, j));
+    }
+    return;
+  }
+  Handle(Interface_GeneralModule) aModule;
+  Standard_Integer                aCase = 0;
+  if (!holdsWhatItRefersTo(theEnt) || !theLib.Select(theEnt, aModule, aCase))
+    return;
+  const Handle(IGESData_GeneralModule) anIGES = Handle(IGESData_GeneralModule)::DownCast(aModule);
+  if (anIGES.IsNull())
+    return;
+  Interface_EntityIterator anIter;
+  anIGES->OwnSharedCase(aCase, theEnt, anIter);
+  for (const Handle(Standard_Transient)& aPart : anIter.Items())
+    anAppend(Handle(IGESData_IGESEntity)::DownCast(aPart));
+}
+
+// Whether the file marks theEnt a part of another entity: its subordinate
+// entity switch physically dependent (1), or both physically and
+// logically (3).
+Standard_Boolean isPhysicallyDependent(const Handle(IGESData_IGESEntity)& theEnt)
+{
+  const Standard_Integer aStatus = theEnt->SubordinateStatus();
+  return aStatus == 1 || aStatus == 3;
 }
 
 // Whether theEnt is a part of a face or shell that has no shape of its
@@ -58,15 +135,23 @@ Standard_Boolean isBRepPart(const Handle(IGESData_IGESEntity)& theEnt)
          && !theEnt->IsKind(STANDARD_TYPE(IGESSolid_Shell)) && !theEnt->IsKind(STANDARD_TYPE(IGESSolid_ManifoldSolid));
 }
 
-// The members among theMembers that another of them holds as a part,
-// directly or through parts of parts: a layer that lists a solid together
-// with its shell, faces, loops, surfaces and curves, or a trimmed surface
-// with its surface.  Each is translated within the member that holds it;
-// on its own it would give that part a second time (a surface's natural
-// face beside the trimmed one).  A member that only leads back to itself
-// is kept, and of members that hold each other the first is.  The walk
-// does not go through theOwner (the group or definition itself, met again
-// in a faulty file: its translation closes a cycle and gives nothing).
+// The members among theMembers that another of them holds as a part of
+// its shape, directly or through parts of parts, and that come within it
+// alone: a layer that lists a solid together with its shell, faces,
+// loops, surfaces and curves, or a trimmed surface with its surface.  On
+// its own such a member would give that part a second time: a surface's
+// natural face beside the trimmed one, a solid's shell beside the solid.
+// A part built on (a face's surface, a trimmed surface's boundaries, a
+// composite's curves) is taken within its holder where the file marks it
+// physically dependent, and comes on its own as well where the file marks
+// it an entity in its own right; a part held whole (a solid's shell, a
+// shell's face, a group's member) is the holder's very shape and comes
+// within it alone.  A member another one only makes something of (the
+// base of an offset curve, the members an instance places elsewhere) is
+// no part of it.  A member that only leads back to itself is kept, and of
+// members that hold each other the first is.  The walk does not go through
+// theOwner (the group or definition itself, met again in a faulty file:
+// its translation closes a cycle and gives nothing).
 std::unordered_set<const Standard_Transient*> partsOfOthers(const Handle(IGESData_IGESEntity)&              theOwner,
                                                             const std::vector<Handle(IGESData_IGESEntity)>& theMembers,
                                                             const Handle(Interface_InterfaceModel)&         theModel)
@@ -74,39 +159,30 @@ std::unordered_set<const Standard_Transient*> partsOfOthers(const Handle(IGESDat
   std::unordered_set<const Standard_Transient*> aParts;
   if (theModel.IsNull() || theMembers.size() < 2)
     return aParts;
-  const Interface_GeneralLib               aLib(theModel->Protocol());
-  std::vector<Handle(IGESData_IGESEntity)> aStack;
-  const auto pushParts = [&](const Handle(IGESData_IGESEntity)& theEnt) {
-    Handle(Interface_GeneralModule) aModule;
-    Standard_Integer                aCase = 0;
-    if (theEnt == theOwner || !holdsParts(theEnt) || !aLib.Select(theEnt, aModule, aCase))
-      return;
-    const Handle(IGESData_GeneralModule) anIGES = Handle(IGESData_GeneralModule)::DownCast(aModule);
-    if (anIGES.IsNull())
-      return;
-    Interface_EntityIterator anIter;
-    anIGES->OwnSharedCase(aCase, theEnt, anIter);
-    for (const Handle(Standard_Transient)& aPart : anIter.Items())
-    {
-      const Handle(IGESData_IGESEntity) anEnt = Handle(IGESData_IGESEntity)::DownCast(aPart);
-      if (!anEnt.IsNull())
-        aStack.push_back(anEnt);
-    }
-  };
+  const Interface_GeneralLib                    aLib(theModel->Protocol());
+  std::unordered_set<const Standard_Transient*> aMet, aWhole;
+  std::vector<HeldPart>                         aStack;
   for (const Handle(IGESData_IGESEntity)& aMember : theMembers)
   {
-    if (aMember.IsNull() || aParts.count(aMember.get()) > 0)
+    if (aMember.IsNull() || aMember == theOwner || aMet.count(aMember.get()) > 0)
       continue;
-    pushParts(aMember);
+    appendOwnParts(aMember, aLib, aStack);
     while (!aStack.empty())
     {
-      const Handle(IGESData_IGESEntity) anEnt = aStack.back();
+      const HeldPart aPart = aStack.back();
       aStack.pop_back();
-      if (anEnt == aMember || !aParts.insert(anEnt.get()).second)
+      if (aPart.entity == aMember || aPart.entity == theOwner)
         continue;
-      pushParts(anEnt);
+      if (aPart.isWhole)
+        aWhole.insert(aPart.entity.get());
+      if (aMet.insert(aPart.entity.get()).second)
+        appendOwnParts(aPart.entity, aLib, aStack);
     }
   }
+  for (const Handle(IGESData_IGESEntity)& aMember : theMembers)
+    if (!aMember.IsNull()
+        && (aWhole.count(aMember.get()) > 0 || (aMet.count(aMember.get()) > 0 && isPhysicallyDependent(aMember))))
+      aParts.insert(aMember.get());
   return aParts;
 }
 } // namespace
@@ -363,8 +439,9 @@ Standard_Boolean IGESToBRep_CurveAndSurface::transferMembers(const Standard_Hand
   for (Standard_Integer i = 1; i <= aNb && aSentry.More(); ++i, aSentry.Next())
   {
     const Handle(IGESData_IGESEntity)& anEnt = aMembers[static_cast<std::size_t>(i - 1)];
-    // Parts of other members come within them; the parts of a face
-    // (loops, edge and vertex lists) only ever come within their faces.
+    // Parts of other members (as the file marks them) come within them;
+    // the parts of a face (loops, edge and vertex lists) only ever come
+    // within their faces.
     if (!anEnt.IsNull() && (aParts.count(anEnt.get()) > 0 || isBRepPart(anEnt)))
       continue;
     if (anEnt.IsNull())

@@ -40,7 +40,16 @@
 // of their members, singular subfigure instances (408) into their
 // definition placed by the instance's translation (in model units) and
 // scale.  Members and definitions are translated once and bound; a member
-// that fails is left out with a message, the rest goes on.  Running out of
+// that fails is left out with a message, the rest goes on.  A member that
+// another member builds on as a part of its shape (a face its surface, a
+// trimmed surface its surface and boundaries, a composite curve its
+// curves) comes only within that member where the file marks it physically
+// dependent (subordinate switch 1 or 3); one held whole (a solid's shell,
+// a shell's face, a member of a group or definition) comes only within its
+// holder whatever its switch.  One that another member only makes
+// something of (an offset's base, a surface of revolution's curves, an
+// instance's definition) is translated on its own too.  Loops, edge lists
+// and vertex lists never come on their own.  Running out of
 // memory (Standard_OutOfMemory, std::bad_alloc) fails no entity here: it
 // leaves the translation, so that no result lacks what did not fit.  With
 // "read.iges.onlyvisible" on, blanked entities give null shapes silently

@@ -79,13 +79,20 @@ TEST(IGESToBRep_SharedEdges, AFreeCompositeCurveTakesTheEdgesOfTheFaceItShares)
 
 namespace
 {
-TopoDS_Shape readSharing(const std::string& theName)
+// theName read and translated; theIndependent, when above 0, the number in
+// the model of an entity marked independent before the translation.
+TopoDS_Shape readSharing(const std::string& theName, const int theIndependent = 0)
 {
   IGESControl_Controller::Init();
   IGESControl_Reader aReader;
   const std::string  aPath = QVR_TEST_DATA_DIR "/iges/sharing/" + theName;
   if (aReader.ReadFile(aPath.c_str()) != IFSelect_RetDone)
     return TopoDS_Shape();
+  if (theIndependent > 0)
+  {
+    const Handle(IGESData_IGESEntity) anEnt = aReader.IGESModel()->Entity(theIndependent);
+    anEnt->InitStatus(anEnt->BlankStatus(), 0, anEnt->UseFlag(), anEnt->HierarchyStatus());
+  }
   aReader.TransferRoots();
   return aReader.OneShape();
 }
@@ -147,11 +154,20 @@ TEST(IGESToBRep_SharedEdges, ACurveInACompositeIsOneEdgeWhateverUsesItLater)
   }
 }
 
-// The group lists the composite of L1 and L2 and then L2 alone: the edge
-// standing for L2 alone is the composite's second one.
+// The group lists the composite of L1 and L2 and then L2 alone.  The file
+// marks L2 physically dependent: it comes within the composite alone.
+// Marked independent, it comes on its own as well, and the edge standing
+// for it is the composite's second one.
 TEST(IGESToBRep_SharedEdges, AMemberListedAloneAfterItsCompositeIsTheCompositesEdge)
 {
-  const TopoDS_Shape aShape = readSharing("composite_then_member_alone.igs");
+  {
+    TopoDS_Iterator anIt(readSharing("composite_then_member_alone.igs"));
+    ASSERT_TRUE(anIt.More());
+    EXPECT_EQ(anIt.Value().ShapeType(), TopAbs_WIRE);
+    anIt.Next();
+    EXPECT_FALSE(anIt.More());
+  }
+  const TopoDS_Shape aShape = readSharing("composite_then_member_alone.igs", 2);
   TopoDS_Iterator    anIt(aShape);
   ASSERT_TRUE(anIt.More());
   const TopoDS_Shape aWire = anIt.Value();
