@@ -3,6 +3,7 @@
 // both quadrilaterals.  The intersection must give that segment once and
 // whole: every point of it near a curve, and the curves' lengths adding up
 // to its length.
+#include "GeomInt_IntSSCheck.hxx"
 #include "GeomInt_SurfaceFixtures.hxx"
 
 #include <GeomInt_IntSS.hxx>
@@ -125,9 +126,10 @@ double distanceToPolylines(const gp_Pnt& theP, const std::vector<std::vector<gp_
 
 // Intersects the two surfaces as a modelling operation does (tolerance
 // 1e-7, approximated curves, both parameter curves) and checks the result
-// against the segment [P1, P2]: the farthest point of the segment from
-// every curve, the curves' total length against the segment's, and every
-// curve point on the segment.
+// against the segment [P1, P2]: the curves on both surfaces and their
+// parameter curves on them, the farthest point of the segment from every
+// curve, the curves' total length against the segment's, and every curve
+// point on the segment.
 void expectOneWholeSegment(const Handle(Geom_Surface)& theS1, const Handle(Geom_Surface)& theS2, const gp_Pnt& theP1,
                            const gp_Pnt& theP2, const double theTol, const std::string& theCase)
 {
@@ -146,6 +148,9 @@ void expectOneWholeSegment(const Handle(Geom_Surface)& theS1, const Handle(Geom_
       if (k > 0)
         aLength += aPts[k - 1].Distance(aPts[k]);
     }
+  const GeomInt_IntSSCheck aCheck(anInt, theS1, theS2);
+  EXPECT_LT(aCheck.onSurfaces, theTol);
+  EXPECT_LT(aCheck.pcurves, theTol);
   EXPECT_LT(aGap, theTol) << anInt.NbLines() << " curves";
   EXPECT_LT(anOff, theTol);
   EXPECT_NEAR(aLength, theP1.Distance(theP2), 2.0 * theTol) << anInt.NbLines() << " curves";
