@@ -654,8 +654,16 @@ void IntWalk_PWalking::predict(const IntImp_ConstIsoparametric theChoixIso, cons
                           myDirection * myStep[1] * myPreviousDir1.Y() / aF,
                           myDirection * myStep[2] * myPreviousDir2.X() / aF,
                           myDirection * myStep[3] * myPreviousDir2.Y() / aF};
-  const Standard_Integer aFixed = static_cast<Standard_Integer>(theChoixIso);
-  if (std::abs(aDP[aFixed]) < 1.e-7)
+  // A move of the fixed parameter too small to count is dropped (until the
+  // march keeps coming back to its first point).  Too small is below 1e-7
+  // and below the parameter's resolution: on a surface much longer than its
+  // parameter range (a large plane written as a bilinear patch over
+  // [0, 1]^2) a move of 1e-7 is far longer than the confusion, and dropping
+  // it would solve the next point on the iso of the previous one, find it
+  // again and stop the march there as on confused points.
+  const Standard_Integer aFixed   = static_cast<Standard_Integer>(theChoixIso);
+  const Standard_Real    aReso[4] = {myResoU1, myResoV1, myResoU2, myResoV2};
+  if (std::abs(aDP[aFixed]) < std::min(1.e-7, aReso[aFixed]))
     aDP[aFixed] *= 5.0 * theRepeat;
   for (Standard_Integer k = 0; k < 4; ++k)
     theParam(aL + k) = aP[k] + aDP[k];
