@@ -3,7 +3,8 @@
 //
 // Lines and conics go to the closed forms of TheExtPElC.  A Bezier curve is
 // searched in one piece by the sampling solver TheSampler; a B-spline curve
-// is sampled at degree + 1 points per knot span and searched around each
+// is sampled at degree + 1 points per knot span for each quarter turn, or
+// part of one, of the span's control polygon, and searched around each
 // sampled local extremum of the distance and near both range ends (on a
 // non-rational, non-periodic curve the spans where a bound of the poles
 // proves the distance monotone are skipped: no sampled extremum lies
