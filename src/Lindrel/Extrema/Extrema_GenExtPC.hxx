@@ -3,7 +3,8 @@
 //
 // Lines and conics go to the closed forms of TheExtPElC.  A Bezier curve is
 // searched in one piece by the sampling solver TheSampler; a B-spline curve
-// is sampled at degree + 1 points per knot span and searched around each
+// is sampled at degree + 1 points per knot span for each quarter turn, or
+// part of one, of the span's control polygon, and searched around each
 // sampled local extremum of the distance and near both range ends (on a
 // non-rational, non-periodic curve the spans where a bound of the poles
 // proves the distance monotone are skipped: no sampled extremum lies
@@ -28,6 +29,7 @@
 #ifndef Extrema_GenExtPC_HeaderFile
 #define Extrema_GenExtPC_HeaderFile
 
+#include <BSplCLib.hxx>
 #include <BndLib_FiniteData.hxx>
 #include <ElCLib.hxx>
 #include <Precision.hxx>
@@ -349,20 +351,9 @@ private:
       t1 = 1;
     }
 
-    const Standard_Integer n  = aBS->Degree() + 1;
-    const Standard_Integer aN = n * (t1 - t0) + 1;
-    mysample                  = n;
+    const Standard_Integer n = aBS->Degree() + 1;
+    mysample                 = n;
 
-    // The samples, from 1: n per span, the last one at the end of the range.
-    const auto aSampleU = [&](const Standard_Integer k) -> Standard_Real {
-      if (k == aN)
-        return aSup;
-      const Standard_Integer t = t0 + (k - 1) / n;
-      const Standard_Real    a = t == t0 ? myuinf : aK(t);
-      const Standard_Real    b = t + 1 == t1 ? aSup : aK(t + 1);
-      const Standard_Real    h = (b - a) / n;
-      return a + h * ((k - 1) % n);
-    };
     // A polyline (degree 1) is searched span by span: on a straight span
     // the distance has at most one extremum, a minimum, inside it, where
     // the slope of the distance turns from falling to rising; at an inner
@@ -414,6 +405,24 @@ private:
       return;
     }
 
+    // The samples, from 1, span after span: span aSpan has aCount samples
+    // evenly spaced from its start, the first of them numbered aFirst; the
+    // sample after them is the span's end (the next span's first sample, or
+    // the end of the range), the one before them the previous span's last.
+    // The counts follow the spans' turning (SpanSamples); the parameters
+    // are only worked out for the samples read: most spans of a long curve
+    // are proved monotone below and never sampled.
+    Standard_Integer aSpan = t0, aFirst = 1, aCount = 0, aPrevCount = 1;
+    const auto       aStart = [&](const Standard_Integer s) { return s == t0 ? myuinf : aK(s); };
+    const auto       aEnd   = [&](const Standard_Integer s) { return s + 1 == t1 ? aSup : aK(s + 1); };
+    const auto       aSampleU = [&](const Standard_Integer k) -> Standard_Real {
+      if (k >= aFirst + aCount)
+        return aEnd(aSpan);
+      const Standard_Integer s = k < aFirst ? aSpan - 1 : aSpan;
+      const Standard_Integer m = k < aFirst ? aPrevCount - 1 : k - aFirst;
+      const Standard_Real    a = aStart(s);
+      return a + (aEnd(s) - a) / (k < aFirst ? aPrevCount : aCount) * m;
+    };
     // Squared distances, evaluated when first asked for; the search asks
     // for them in increasing order, three at a time.
     Standard_Real    aDist[4] = {0.0, 0.0, 0.0, 0.0};
@@ -461,7 +470,9 @@ private:
       return aWindow.Sign(aFlatLast - aDeg - 1);
     };
     // Sample i is tested when the spans on its two sides are not proved
-    // monotone in the same sense: samples from 2 to aN - 1, span after span.
+    // monotone in the same sense: samples from 2 to the last but one, span
+    // after span.  A span proved monotone keeps degree + 1 samples: only
+    // those next to its ends are ever read.
     const auto aTest = [&](const Standard_Integer i) {
       const Standard_Real dPrev = aSampleD(i - 1), d = aSampleD(i), dNext = aSampleD(i + 1);
       if (d <= Precision::SquareConfusion())
@@ -476,24 +487,131 @@ private:
         IntervalPerform(P);
       }
     };
+    SpanSamples      aCounts(aBS, first, aNbSpans, myIsPeriodic);
+    Standard_Real    aSecond   = aSup; // the second sample of the range
     Standard_Integer aPrevSign = 0;
-    for (Standard_Integer t = t0; t < t1; ++t)
+    for (; aSpan < t1; ++aSpan)
     {
-      const Standard_Integer aSign = aSpanSign(t);
-      const Standard_Integer k0    = (t - t0) * n + 1; // the span's first sample
-      if (t > t0 && !(aSign != 0 && aSign == aPrevSign))
-        aTest(k0);
+      const Standard_Integer aSign = aSpanSign(aSpan);
+      aFirst += aCount;
+      aPrevCount = std::max(aCount, 1);
+      aCount     = aSign != 0 ? n : aCounts.Count(aSpan);
+      if (aSpan == t0)
+        aSecond = aSampleU(2);
+      if (aSpan > t0 && !(aSign != 0 && aSign == aPrevSign))
+        aTest(aFirst);
       if (aSign == 0)
-        for (Standard_Integer i = std::max(k0 + 1, 2); i < std::min(k0 + n, aN); ++i)
+        for (Standard_Integer i = aFirst + 1; i < aFirst + aCount; ++i)
           aTest(i);
       aPrevSign = aSign;
     }
+    --aSpan; // the last span, whose end is the last sample
+    const Standard_Integer aN = aFirst + aCount;
     if (mydist1 > Precision::SquareConfusion())
-      searchEndWindow(P, aSampleU(1), aSampleU(2));
+      searchEndWindow(P, myuinf, aSecond);
     if (mydist2 > Precision::SquareConfusion())
       searchEndWindow(P, aSampleU(aN - 1), aSampleU(aN));
     mydone = Standard_True;
   }
+
+  // The number of samples of each span of a B-spline, spans taken in
+  // increasing order: degree + 1 for every quarter turn, or part of one, of
+  // the span's control polygon (the angles between its successive legs
+  // added up, legs of no length left out).  A span turns about as much as
+  // its polygon, and two extrema of the distance lie close together only
+  // where the curve turns back on the point: a long span that winds or
+  // hooks is sampled as finely as it turns, a plain one as before.  At most 2 (degree - 1) quarter turns, so at most
+  // 2 (degree + 1) (degree - 1) samples a span.
+  class SpanSamples
+  {
+  public:
+    // The spans from knot theFirst (from 1) on, theNbSpans a period.
+    SpanSamples(const typename TheTool::BSplineHandle& theBS, const Standard_Integer theFirst,
+                const Standard_Integer theNbSpans, const Standard_Boolean thePeriodic)
+        : myPoles(&theBS->Poles()(theBS->Poles().Lower())),
+          myMults(&theBS->Multiplicities()(theBS->Multiplicities().Lower())),
+          myNbPoles(theBS->NbPoles()),
+          myDeg(theBS->Degree()),
+          myFirst(theFirst),
+          myNbSpans(theNbSpans),
+          myIsPeriodic(thePeriodic),
+          myPole0(BSplCLib::PoleIndex(theBS->Degree(), theFirst, thePeriodic, theBS->Multiplicities())),
+          myT(0),
+          myPole(myPole0)
+    {
+      const Standard_Real aCos = std::cos(0.5 * M_PI / std::max(myDeg - 1, 1));
+      myShareCos2              = aCos * aCos;
+    }
+
+    // The samples of span t (from 0), t not below that of the previous call.
+    Standard_Integer Count(const Standard_Integer t) noexcept
+    {
+      for (; myT < t; ++myT)
+      {
+        const Standard_Integer aNext = myIsPeriodic ? (myT + 1) % myNbSpans : myT + 1;
+        myPole                       = aNext == 0 ? myPole0 : myPole + myMults[myFirst + aNext - 1];
+      }
+      return (myDeg + 1) * quarterTurns();
+    }
+
+  private:
+    // The quarter turns, or parts of one, of the polygon of the poles
+    // myPole .. myPole + degree, at least one.  The angles are measured
+    // only when one of them may exceed its share of one quarter turn (a
+    // test of their cosines), which most spans of common curves do not.
+    Standard_Integer quarterTurns() const noexcept
+    {
+      Standard_Boolean isOne = Standard_True;
+      forEachTurn([&](const Standard_Real theDot, const Standard_Real theLegs2) {
+        isOne = isOne && theDot > 0.0 && theDot * theDot >= myShareCos2 * theLegs2;
+      });
+      if (isOne)
+        return 1;
+      Standard_Real aSum = 0.0;
+      forEachTurn([&](const Standard_Real theDot, const Standard_Real theLegs2) {
+        aSum += std::atan2(std::sqrt(std::max(0.0, theLegs2 - theDot * theDot)), theDot);
+      });
+      return std::max(1, static_cast<Standard_Integer>(std::ceil(aSum / (0.5 * M_PI))));
+    }
+
+    // theTurn(dot, product of the squared lengths) for each two successive
+    // legs of the polygon, legs of no length left out.
+    template <class TheTurn>
+    void forEachTurn(TheTurn theTurn) const noexcept
+    {
+      Vec           aPrev;
+      Standard_Real aPrev2 = 0.0;
+      for (Standard_Integer r = 0; r < myDeg; ++r)
+      {
+        const Vec           aLeg(pole(r), pole(r + 1));
+        const Standard_Real aLeg2 = aLeg.SquareMagnitude();
+        if (!(aLeg2 > 0.0))
+          continue;
+        if (aPrev2 > 0.0)
+          theTurn(aPrev.Dot(aLeg), aPrev2 * aLeg2);
+        aPrev  = aLeg;
+        aPrev2 = aLeg2;
+      }
+    }
+
+    const Pnt& pole(const Standard_Integer r) const noexcept
+    {
+      const Standard_Integer i = myPole + r;
+      return myPoles[myIsPeriodic ? i % myNbPoles : i];
+    }
+
+    const Pnt*              myPoles;
+    const Standard_Integer* myMults;
+    Standard_Integer        myNbPoles;
+    Standard_Integer        myDeg;
+    Standard_Integer        myFirst;
+    Standard_Integer        myNbSpans;
+    Standard_Boolean        myIsPeriodic;
+    Standard_Integer        myPole0;
+    Standard_Integer        myT;
+    Standard_Integer        myPole;
+    Standard_Real           myShareCos2; // the squared cosine of a quarter turn over degree - 1
+  };
 
   // The sign of (C(u) - P) . C'(u) over the spans of a non-rational
   // B-spline taken in increasing order, where a bound proves it: on the
