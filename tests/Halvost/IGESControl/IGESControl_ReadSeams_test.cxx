@@ -3,12 +3,19 @@
 // each loop close in the parameter plane joint by joint, as those read
 // from a file do.  A seam between two poles (the whole sphere) gets its
 // two curves a period apart.
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+
+#include "IGESControl_RoundTrip.hxx"
 #include "IGESControl_ShapeCheck.hxx"
 #include "IGESControl_TestTools.hxx"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -18,6 +25,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include <gtest/gtest.h>
 
@@ -133,4 +141,87 @@ TEST(IGESControl_ReadSeams, AWholeSphereComesBackWithItsSeamClosed)
         EXPECT_EQ(aFig.Failing(), 0u) << aWay << ": " << aFig.Line();
       }
   }
+}
+
+namespace
+{
+
+// A B-spline cylinder of radius 10 and height 10 about z, u round it over
+// [0, 2 pi - 1e-6] (its sides u = 0 and u = max 1e-5 apart: closed only
+// within tolerance), v along z.
+Handle(Geom_Surface) nearlyClosedCylinder()
+{
+  const Handle(Geom_Surface) aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 10.0);
+  return GeomConvert::SurfaceToBSplineSurface(
+    new Geom_RectangularTrimmedSurface(aCylinder, 0.0, 2.0 * M_PI - 1.0e-6, 0.0, 10.0));
+}
+
+// The face of theS over [theU1, theU2] x [theV1, theV2], its edge along
+// u = theU2 given for 3D curve the same iso at u = theU0 (the other side of
+// a closure only within tolerance, as an exporter writing the shared edge
+// once may give it), that edge and its vertices of tolerance theTol.
+TopoDS_Face faceWithOtherSide(const Handle(Geom_Surface)& theS, const double theU0, const double theU1,
+                              const double theU2, const double theV1, const double theV2, const double theTol)
+{
+  const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace(theS, theU1, theU2, theV1, theV2, 1.0e-7).Face();
+  const BRep_Builder aB;
+  for (TopExp_Explorer anEx(aFace, TopAbs_EDGE); anEx.More(); anEx.Next())
+  {
+    const TopoDS_Edge&         anEdge = TopoDS::Edge(anEx.Current());
+    double                     aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    if (std::abs(aPC->Value(aF).X() - theU2) > 1.0e-9 || std::abs(aPC->Value(aL).X() - theU2) > 1.0e-9)
+      continue;
+    aB.UpdateEdge(anEdge, theS->UIso(theU0), theTol);
+    aB.Range(anEdge, aF, aL);
+    for (TopExp_Explorer aV(anEdge, TopAbs_VERTEX); aV.More(); aV.Next())
+      aB.UpdateVertex(TopoDS::Vertex(aV.Current()), theTol);
+  }
+  return aFace;
+}
+
+// theShape written in theMode without parameter curves and read back: one
+// face for each, valid, every use with its curve, each point of either on
+// the other.
+void expectSameWithoutCurves(const TopoDS_Shape& theShape, const std::string& theName)
+{
+  for (const int aMode : {0, 1})
+  {
+    const std::string  aWay  = theName + (aMode == 0 ? ", faces mode" : ", B-rep mode");
+    const TopoDS_Shape aBack = IGESControlTest::WrittenAndRead(theShape, aMode, false);
+    ASSERT_FALSE(aBack.IsNull()) << aWay;
+    const IGESControlShapeCheck::Figures aFig = IGESControlShapeCheck::Measure(aBack);
+    EXPECT_EQ(aFig.faces, IGESControlShapeCheck::Measure(theShape).faces) << aWay;
+    EXPECT_EQ(aFig.Failing(), 0u) << aWay << ": " << aFig.Line();
+    EXPECT_EQ(aFig.usesWithoutPCurve, 0) << aWay;
+    const IGESControlRoundTrip::Comparison aThere = IGESControlRoundTrip::Compare(theShape, aBack);
+    const IGESControlRoundTrip::Comparison aBackward = IGESControlRoundTrip::Compare(aBack, theShape);
+    EXPECT_TRUE(aThere.Agrees()) << aWay << ": " << aThere.Line();
+    EXPECT_TRUE(aBackward.Agrees()) << aWay << ": " << aBackward.Line();
+  }
+}
+
+} // namespace
+
+// Two faces of a surface closed only within tolerance, side by side round
+// it, the second bounded along the closing side u = max by the 3D curve of
+// the side u = 0, 1e-5 off (as one shared edge may be written): without
+// parameter curves and read back, that edge's curve runs along u = max
+// where its neighbours reach it, not along u = 0 (a whole span off).
+TEST(IGESControl_ReadSeams, AnEdgeAlongASideClosedWithinToleranceKeepsItsSide)
+{
+  IGESControl_Controller::Init();
+  const Handle(Geom_Surface) aS = nearlyClosedCylinder();
+  double                     aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aS->Bounds(aU1, aU2, aV1, aV2);
+  ASSERT_FALSE(aS->IsUClosed());
+  ASSERT_NEAR(aS->Value(aU1, 5.0).Distance(aS->Value(aU2, 5.0)), 1.0e-5, 1.0e-7);
+  BRep_Builder    aB;
+  TopoDS_Compound aPair;
+  aB.MakeCompound(aPair);
+  aB.Add(aPair, BRepBuilderAPI_MakeFace(aS, aU1, 0.5 * (aU1 + aU2), aV1, aV2, 1.0e-7).Face());
+  const TopoDS_Face aSecond = faceWithOtherSide(aS, aU1, 0.5 * (aU1 + aU2), aU2, aV1, aV2, 2.0e-5);
+  aB.Add(aPair, aSecond);
+  expectSameWithoutCurves(aSecond, "the second face");
+  expectSameWithoutCurves(aPair, "the pair");
 }
