@@ -5,6 +5,7 @@
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 Standard_Real ShapeAnalysis::AdjustToPeriod(const Standard_Real theValue, const Standard_Real theVMin,
@@ -44,6 +45,41 @@ void ShapeAnalysis::ClosedPeriods(const Geom_Surface& theSurface, Standard_Real&
                       theSurface.IsUClosed(), aU1, aU2);
   theVPeriod = period(theSurface.IsVPeriodic(), theSurface.IsVPeriodic() ? theSurface.VPeriod() : 0.0,
                       theSurface.IsVClosed(), aV1, aV2);
+}
+
+void ShapeAnalysis::NearlyClosedSpans(const Geom_Surface& theSurface, const Standard_Real theTol,
+                                      Standard_Real& theUSpan, Standard_Real& theVSpan)
+{
+  theUSpan = theVSpan = 0.0;
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theSurface.Bounds(aU1, aU2, aV1, aV2);
+  const bool isU = !theSurface.IsUPeriodic() && !theSurface.IsUClosed(), isV = !theSurface.IsVPeriodic() && !theSurface.IsVClosed();
+  if ((!isU && !isV) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
+      || Precision::IsInfinite(aV2) || !(aU2 > aU1) || !(aV2 > aV1))
+    return;
+  // The four sides at 9 points each: the gap between the two sides of
+  // each direction, and the box of them all.
+  constexpr int THE_SAMPLES = 8;
+  Standard_Real aGap[2] = {0.0, 0.0};
+  gp_XYZ        aMin(1.0e100, 1.0e100, 1.0e100), aMax(-1.0e100, -1.0e100, -1.0e100);
+  for (int i = 0; i <= THE_SAMPLES; ++i)
+  {
+    const Standard_Real s = Standard_Real(i) / THE_SAMPLES, u = aU1 + s * (aU2 - aU1), v = aV1 + s * (aV2 - aV1);
+    const gp_Pnt        aP[4] = {theSurface.Value(aU1, v), theSurface.Value(aU2, v), theSurface.Value(u, aV1),
+                                 theSurface.Value(u, aV2)};
+    aGap[0] = std::max(aGap[0], aP[0].Distance(aP[1]));
+    aGap[1] = std::max(aGap[1], aP[2].Distance(aP[3]));
+    for (const gp_Pnt& aQ : aP)
+    {
+      aMin.SetCoord(std::min(aMin.X(), aQ.X()), std::min(aMin.Y(), aQ.Y()), std::min(aMin.Z(), aQ.Z()));
+      aMax.SetCoord(std::max(aMax.X(), aQ.X()), std::max(aMax.Y(), aQ.Y()), std::max(aMax.Z(), aQ.Z()));
+    }
+  }
+  const Standard_Real aTol = std::max(theTol, 1.0e-6 * (aMax - aMin).Modulus());
+  if (isU && aGap[0] <= aTol)
+    theUSpan = aU2 - aU1;
+  if (isV && aGap[1] <= aTol)
+    theVSpan = aV2 - aV1;
 }
 
 gp_Vec2d ShapeAnalysis::WholePeriods(const gp_Vec2d& theStep, const Standard_Real theUPeriod,

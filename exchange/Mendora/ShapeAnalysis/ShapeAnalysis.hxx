@@ -14,6 +14,13 @@
 // width of its bounds where it is closed over finite bounds, 0 otherwise.
 // A parameter curve of a face may be moved by whole such periods.
 //
+// NearlyClosedSpans(surface, tol, uSpan, vSpan) gives the width of the
+// bounds of each direction that is neither periodic nor closed by the exact
+// test but whose two sides coincide within the larger of tol and a
+// millionth of the diagonal of the box of the four sides' points (sampled
+// at 9 points each), 0 otherwise: a curve along one side lies as well on
+// the other.
+//
 // WholePeriods(d, uPeriod, vPeriod) gives the whole multiple of the periods
 // nearest to the parameter-space step d (no part in a direction of period
 // 0): d less it is the step's shortest form on the closed surface.
@@ -33,6 +40,8 @@ public:
   Standard_EXPORT static void FindBounds(const TopoDS_Shape& theShape, TopoDS_Vertex& theV1, TopoDS_Vertex& theV2);
   Standard_EXPORT static void ClosedPeriods(const Geom_Surface& theSurface, Standard_Real& theUPeriod,
                                             Standard_Real& theVPeriod);
+  Standard_EXPORT static void NearlyClosedSpans(const Geom_Surface& theSurface, const Standard_Real theTol,
+                                                Standard_Real& theUSpan, Standard_Real& theVSpan);
   Standard_EXPORT static gp_Vec2d WholePeriods(const gp_Vec2d& theStep, const Standard_Real theUPeriod,
                                                const Standard_Real theVPeriod);
 };

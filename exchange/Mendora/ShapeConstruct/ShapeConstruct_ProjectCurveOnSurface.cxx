@@ -14,6 +14,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis.hxx>
 #include <ShapeConstruct_Curve.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfMemory.hxx>
@@ -80,6 +81,12 @@ public:
     myIsVPeriodic = theS->IsVPeriodic();
     myIsUSeamOnly = !myIsUPeriodic && theS->IsUClosed() && !Precision::IsInfinite(myU1) && !Precision::IsInfinite(myU2);
     myIsVSeamOnly = !myIsVPeriodic && theS->IsVClosed() && !Precision::IsInfinite(myV1) && !Precision::IsInfinite(myV2);
+    // Closed only within the tolerance: a foot on either side is as good,
+    // and a seam as well.
+    Standard_Real aUSpan = 0.0, aVSpan = 0.0;
+    ShapeAnalysis::NearlyClosedSpans(*theS, theShort, aUSpan, aVSpan);
+    myIsUSeamOnly = myIsUSeamOnly || aUSpan > 0.0;
+    myIsVSeamOnly = myIsVSeamOnly || aVSpan > 0.0;
     myUPeriod     = myIsUPeriodic ? theS->UPeriod() : 0.0;
     myVPeriod     = myIsVPeriodic ? theS->VPeriod() : 0.0;
     // The range of each parameter, infinite where the surface has none:

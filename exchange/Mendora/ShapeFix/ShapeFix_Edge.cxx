@@ -530,14 +530,37 @@ Handle(Geom2d_Curve) fitted(const Handle(Geom_Curve)& theC, const gp_Trsf& theCT
 // A projection on a periodic surface lies in a period of its own: thePC
 // (over [theFirst, theLast] on theFace) is moved by whole periods to meet,
 // at a vertex they share, a parameter curve the face has already, so that
-// the loop runs on in parameter space across the seam.
+// the loop runs on in parameter space across the seam.  On a surface closed
+// only within theTol (not by the exact test), a curve along one closing
+// side lies as well along the other: it moves by the span there when that
+// meets the neighbour and keeps it within the bounds.
 void shiftToNeighbour(const Handle(Geom2d_Curve)& thePC, const Standard_Real theFirst, const Standard_Real theLast,
-                      const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Handle(Geom_Surface)& theS)
+                      const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Handle(Geom_Surface)& theS,
+                      const Standard_Real theTol)
 {
-  const Standard_Real aUP = theS->IsUPeriodic() ? theS->UPeriod() : 0.0;
-  const Standard_Real aVP = theS->IsVPeriodic() ? theS->VPeriod() : 0.0;
+  Standard_Real aUP = theS->IsUPeriodic() ? theS->UPeriod() : 0.0;
+  Standard_Real aVP = theS->IsVPeriodic() ? theS->VPeriod() : 0.0;
+  Standard_Real aUSpan = 0.0, aVSpan = 0.0;
+  ShapeAnalysis::NearlyClosedSpans(*theS, theTol, aUSpan, aVSpan);
+  aUP = aUP > 0.0 ? aUP : aUSpan;
+  aVP = aVP > 0.0 ? aVP : aVSpan;
   if (!(aUP > 0.0) && !(aVP > 0.0))
     return;
+  // Whether the curve moved by theShift stays within the bounds across a
+  // direction only nearly closed.
+  const auto isWithin = [&](const gp_Vec2d& theShift) {
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    const Standard_Real aTolU = 1.0e-9 * (aU2 - aU1), aTolV = 1.0e-9 * (aV2 - aV1);
+    for (const Standard_Real t : {theFirst, 0.5 * (theFirst + theLast), theLast})
+    {
+      const gp_Pnt2d aP = thePC->Value(t).Translated(theShift);
+      if ((aUSpan > 0.0 && theShift.X() != 0.0 && (aP.X() < aU1 - aTolU || aP.X() > aU2 + aTolU))
+          || (aVSpan > 0.0 && theShift.Y() != 0.0 && (aP.Y() < aV1 - aTolV || aP.Y() > aV2 + aTolV)))
+        return false;
+    }
+    return true;
+  };
   TopoDS_Vertex aV[2];
   TopExp::Vertices(theEdge, aV[0], aV[1]);
   const gp_Pnt2d anEnds[2] = {thePC->Value(theFirst), thePC->Value(theLast)};
@@ -559,7 +582,7 @@ void shiftToNeighbour(const Handle(Geom2d_Curve)& thePC, const Standard_Real the
           continue;
         const gp_Vec2d aD(anEnds[i], anOtherPC->Value(j == 0 ? aF : aL));
         const gp_Vec2d aShift = ShapeAnalysis::WholePeriods(aD, aUP, aVP);
-        if (aShift.SquareMagnitude() > 0.0)
+        if (aShift.SquareMagnitude() > 0.0 && isWithin(aShift))
           thePC->Translate(aShift);
         return;
       }
@@ -690,7 +713,7 @@ Standard_Boolean ShapeFix_Edge::addProjection(const TopoDS_Edge& theEdge, const 
     myStatus = bit(ShapeExtend_FAIL1);
     return Standard_False;
   }
-  shiftToNeighbour(aPC, aFirst, aLast, theEdge, theFace, aS);
+  shiftToNeighbour(aPC, aFirst, aLast, theEdge, theFace, aS, aTol);
   BRep_Builder aB;
   aB.UpdateEdge(theEdge, aPC, theFace, 0.0);
   aB.Range(theEdge, theFace, aFirst, aLast);

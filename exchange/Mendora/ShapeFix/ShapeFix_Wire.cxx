@@ -675,6 +675,96 @@ Standard_Integer seamsByWalk(const std::vector<SeamUse>& theUses, const std::vec
   }
   return static_cast<Standard_Integer>(theSeams.size());
 }
+
+// Twice the signed area of the loop of theUses' curves in the parameter
+// plane, each sampled from its start in the wire's direction, the use of
+// seam theSeam whose sense is theIsReversed moved by theMove; the gaps
+// between the uses close by straight lines (along a pole's side, the
+// degenerated edge there).
+Standard_Real loopArea(const std::vector<SeamUse>& theUses, const TopoDS_Face& theFace,
+                       const Standard_Integer theSeam, const Standard_Boolean theIsReversed,
+                       const gp_Vec2d& theMove)
+{
+  constexpr int THE_SAMPLES = 8;
+  Standard_Real aTwice = 0.0;
+  gp_XY         aFirst, aPrev;
+  bool          isFirst = true;
+  for (const SeamUse& aUse : theUses)
+  {
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(aUse.myEdge, theFace, aF, aL);
+    if (aPC.IsNull())
+      continue;
+    if (aUse.myEdge.Orientation() == TopAbs_REVERSED)
+      std::swap(aF, aL);
+    const gp_XY aShift =
+      aUse.mySeam == theSeam && aUse.myIsReversed == theIsReversed ? theMove.XY() : gp_XY(0.0, 0.0);
+    for (int k = 0; k <= THE_SAMPLES; ++k)
+    {
+      const gp_XY aP = aPC->Value(aF + (aL - aF) * k / THE_SAMPLES).XY() + aShift;
+      if (isFirst)
+        aFirst = aP;
+      else
+        aTwice += aPrev ^ aP;
+      aPrev   = aP;
+      isFirst = false;
+    }
+  }
+  return isFirst ? 0.0 : aTwice + (aPrev ^ aFirst);
+}
+
+// The seams of a wire whose uses both start and end at poles (a seam from
+// pole to pole: a whole sphere's), where no joint tells their periods: the
+// two curves a period apart the way that leaves the face on the left of
+// the loop (its area positive), the moved curve within the bounds when
+// either can be.  The number of seams made.
+Standard_Integer seamsBetweenPoles(const std::vector<SeamUse>& theUses, const std::vector<TopoDS_Edge>& theSeams,
+                                   const TopoDS_Face& theFace, const Geom_Surface& theS, const Standard_Real theUPer,
+                                   const Standard_Real theVPer)
+{
+  if ((theUPer > 0.0) == (theVPer > 0.0))
+    return 0;
+  const gp_Vec2d aPeriod(theUPer, theVPer);
+  Standard_Real  aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  const auto outside = [&](const gp_Pnt2d& theP) {
+    return std::hypot(std::max({aU1 - theP.X(), theP.X() - aU2, 0.0}),
+                      std::max({aV1 - theP.Y(), theP.Y() - aV2, 0.0}));
+  };
+  const BRep_Builder aBuilder;
+  Standard_Integer   aNbMade = 0;
+  for (std::size_t k = 0; k < theSeams.size(); ++k)
+  {
+    const auto aSeam = static_cast<Standard_Integer>(k);
+    gp_Pnt2d   aMiddle;
+    bool       isBetweenPoles = true;
+    for (const SeamUse& aUse : theUses)
+      if (aUse.mySeam == aSeam)
+      {
+        isBetweenPoles = isBetweenPoles && aUse.myStartSides != 0 && aUse.myEndSides != 0;
+        aMiddle        = aUse.myMiddle;
+      }
+    if (!isBetweenPoles)
+      continue;
+    // The reversed use moved one period up or down; the same sense is the
+    // forward use moved the other way.
+    const Standard_Real aUp   = loopArea(theUses, theFace, aSeam, Standard_True, aPeriod);
+    const Standard_Real aDown = loopArea(theUses, theFace, aSeam, Standard_True, -aPeriod);
+    if (!((aUp > 0.0) != (aDown > 0.0)))
+      continue;
+    const gp_Vec2d         aReversedMove = aUp > 0.0 ? aPeriod : -aPeriod;
+    const Standard_Boolean isReversedMoved =
+      outside(aMiddle.Translated(aReversedMove)) <= outside(aMiddle.Translated(-aReversedMove));
+    Standard_Real              aF = 0.0, aL = 0.0;
+    const Handle(Geom2d_Curve) aPC = BRep_Tool::CurveOnSurface(theSeams[k], theFace, aF, aL);
+    const Handle(Geom2d_Curve) aMoved =
+      Handle(Geom2d_Curve)::DownCast(aPC->Translated(isReversedMoved ? aReversedMove : -aReversedMove));
+    aBuilder.UpdateEdge(theSeams[k], isReversedMoved ? aPC : aMoved, isReversedMoved ? aMoved : aPC, theFace,
+                        BRep_Tool::Tolerance(theSeams[k]));
+    ++aNbMade;
+  }
+  return aNbMade;
+}
 } // namespace
 
 Standard_Boolean ShapeFix_Wire::FixSeams()
@@ -847,6 +937,8 @@ Standard_Boolean ShapeFix_Wire::FixSeams()
     // pole, or made each on its own for a seam the file gave no curve):
     // walked round the wire, they move with it.
     myNbSeams = seamsByWalk(aUses, aSeams, aFace, *aSurf, aUPer, aVPer, myClosedMode, aBase);
+    if (myNbSeams == 0)
+      myNbSeams = seamsBetweenPoles(aUses, aSeams, aFace, *aSurf, aUPer, aVPer);
     return myNbSeams > 0;
   }
 

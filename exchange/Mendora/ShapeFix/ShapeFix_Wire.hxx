@@ -37,8 +37,12 @@
 // uses meet at a pole (a collapsed side of the
 // surface's bounds, or a point within them where the line along the closed
 // direction collapses: the apex of a cone) counts for nothing: a
-// degenerated edge closes it.  True when a seam was made; NbSeams counts
-// them.
+// degenerated edge closes it.  A seam whose two uses both start and end at
+// poles (a whole sphere's, from pole to pole), that nothing of the above
+// places, gets its two curves a period apart the way that leaves the face
+// on the left of the loop (the loop's area in the parameter space
+// positive), the moved curve within the bounds when either can be.  True
+// when a seam was made; NbSeams counts them.
 //
 // FixGaps2d works on the face (nothing without one) and closes the wire in
 // the surface's parameter space: at each joint whose two edges share their
