@@ -1177,14 +1177,19 @@ bool isSame(const Validity::EdgeRecord& theA, const Validity::EdgeRecord& theB)
 }
 
 // The shells that bound the solids of theShape (the shells each solid
-// holds), whatever their closed flag says.
+// holds forward or reversed), whatever their closed flag says.  A shell a
+// solid holds internal or external bounds no volume of it.
 TopTools_MapOfShape shellsOfSolids(const TopoDS_Shape& theShape)
 {
   TopTools_MapOfShape aShells;
   for (TopExp_Explorer aSolids(theShape, TopAbs_SOLID); aSolids.More(); aSolids.Next())
     for (TopoDS_Iterator aParts(aSolids.Current()); aParts.More(); aParts.Next())
-      if (aParts.Value().ShapeType() == TopAbs_SHELL)
-        aShells.Add(aParts.Value());
+    {
+      const TopoDS_Shape& aPart = aParts.Value();
+      if (aPart.ShapeType() == TopAbs_SHELL
+          && (aPart.Orientation() == TopAbs_FORWARD || aPart.Orientation() == TopAbs_REVERSED))
+        aShells.Add(aPart);
+    }
   return aShells;
 }
 } // namespace

@@ -72,7 +72,8 @@
 // - tolerances: none below 1e-7; each vertex's covers its edges', each
 //   edge's its faces';
 // - shells: in a shell marked closed (TopoDS_Shape::Closed) and in a shell
-//   of a solid, marked closed or not (a solid's boundary must close),
+//   a solid holds forward or reversed, marked closed or not (a solid's
+//   boundary must close; an internal or external one bounds no volume),
 //   every edge but the degenerated ones used exactly twice by the shell's
 //   faces (closure: no free and no non-manifold edge) and once each way,
 //   as the shell sees it (orientation); an open shell outside solids is not

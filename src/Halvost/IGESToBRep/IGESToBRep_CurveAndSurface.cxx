@@ -14,6 +14,9 @@
 #include <IGESGeom_CompositeCurve.hxx>
 #include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_Plane.hxx>
+#include <IGESGeom_RuledSurface.hxx>
+#include <IGESGeom_SurfaceOfRevolution.hxx>
+#include <IGESGeom_TabulatedCylinder.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <IGESSolid_Face.hxx>
 #include <IGESSolid_ManifoldSolid.hxx>
@@ -45,15 +48,21 @@ constexpr Standard_Integer THE_PROCESS_SIZE = 10000;
 // Whether the shape of theEnt holds, as parts of it, every entity it refers
 // to by its own parameters: a composite curve its curves, a trimmed or
 // bounded surface its surface and boundaries, a bounded plane its bounding
-// curve, a perforated plane its planes, a solid its shells, a shell its
-// faces, a face its surface and loops, a loop or an edge list its curves
-// and vertex lists, a group or definition its members.  An entity made
-// from others (an offset, a surface of revolution or a ruled surface from
-// its curves, an instance from its definition) holds none of them.
+// curve, a perforated plane its planes, a surface swept from curves (of
+// revolution, ruled, tabulated) the curves that define it (an axis, a
+// generatrix, rails, a directrix: a sending system's construction, shown
+// only where the file marks them in their own right), a solid its shells,
+// a shell its faces, a face its surface and loops, a loop or an edge list
+// its curves and vertex lists, a group or definition its members.  An
+// entity that only makes something of others (an offset of its base, an
+// instance of its definition) holds none of them.
 Standard_Boolean holdsWhatItRefersTo(const Handle(IGESData_IGESEntity)& theEnt)
 {
   return theEnt->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve)) || theEnt->IsKind(STANDARD_TYPE(IGESGeom_TrimmedSurface))
          || theEnt->IsKind(STANDARD_TYPE(IGESGeom_BoundedSurface)) || theEnt->IsKind(STANDARD_TYPE(IGESGeom_Plane))
+         || theEnt->IsKind(STANDARD_TYPE(IGESGeom_SurfaceOfRevolution))
+         || theEnt->IsKind(STANDARD_TYPE(IGESGeom_RuledSurface))
+         || theEnt->IsKind(STANDARD_TYPE(IGESGeom_TabulatedCylinder))
          || IGESToBRep::IsBRepEntity(theEnt) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group))
          || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef))
          || (theEnt->IsKind(STANDARD_TYPE(IGESBasic_SingleParent)) && IGESToBRep::IsTopoSurface(theEnt));

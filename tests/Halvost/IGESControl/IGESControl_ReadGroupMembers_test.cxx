@@ -20,6 +20,9 @@
 #include <IGESData_HArray1OfIGESEntity.hxx>
 #include <IGESGeom_Line.hxx>
 #include <IGESGeom_OffsetCurve.hxx>
+#include <IGESGeom_RuledSurface.hxx>
+#include <IGESGeom_SurfaceOfRevolution.hxx>
+#include <IGESGeom_TabulatedCylinder.hxx>
 #include <IGESGeom_TrimmedSurface.hxx>
 #include <IGESSolid_ManifoldSolid.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -238,3 +241,69 @@ TEST(IGESControl_ReadGroupMembers, AMemberAnotherOnlyMakesSomethingOfComesOnItsO
       EXPECT_LT((anEdges[i] - aCase.edges[i]).Modulus(), 1e-7) << "edge " << i;
   }
 }
+
+// A surface swept from curves, listed with the curves that define it (as
+// layers list an exporter's construction): one face, and the curves come
+// on their own only where the file marks them independent.  The surfaces
+// are the cylinder of radius 1 about z from z = 0 to 10 (of revolution, and
+// tabulated from its circle) and the plane strip between the lines y = 0
+// and y = 5 (ruled).
+TEST(IGESControl_ReadGroupMembers, TheCurvesASurfaceIsSweptFromComeWithinItWhereTheFileMarksThemParts)
+{
+  const IGESControlTest::StaticValue aVisible("read.iges.onlyvisible", "0"); // restored at the end
+  struct Swept
+  {
+    const char* name;
+    Members     members; // the surface first
+  };
+  const auto revolution = []() {
+    Handle(IGESGeom_Line) anAxis = new IGESGeom_Line, aGeneratrix = new IGESGeom_Line;
+    anAxis->Init(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 10));
+    aGeneratrix->Init(gp_XYZ(1, 0, 0), gp_XYZ(1, 0, 10));
+    Handle(IGESGeom_SurfaceOfRevolution) aSurface = new IGESGeom_SurfaceOfRevolution;
+    aSurface->Init(anAxis, aGeneratrix, 0.0, 2.0 * M_PI);
+    return Swept{"of revolution", {aSurface, anAxis, aGeneratrix}};
+  };
+  const auto ruled = []() {
+    const Handle(IGESGeom_Line)  aRail1 = line(0), aRail2 = line(5);
+    Handle(IGESGeom_RuledSurface) aSurface = new IGESGeom_RuledSurface;
+    aSurface->Init(aRail1, aRail2, 0, 1);
+    return Swept{"ruled", {aSurface, aRail1, aRail2}};
+  };
+  const auto tabulated = []() {
+    const Handle(IGESGeom_Line)       aDirectrix = line(0);
+    Handle(IGESGeom_TabulatedCylinder) aSurface  = new IGESGeom_TabulatedCylinder;
+    aSurface->Init(aDirectrix, gp_XYZ(0, 0, 10));
+    return Swept{"tabulated", {aSurface, aDirectrix}};
+  };
+  for (const auto& aMake : {std::function<Swept()>(revolution), std::function<Swept()>(ruled),
+                            std::function<Swept()>(tabulated)})
+    for (const int aStatus : {1, 0})
+    {
+      const Swept aSwept = aMake();
+      SCOPED_TRACE(std::string(aSwept.name) + (aStatus == 1 ? ", curves parts" : ", curves independent"));
+      TempFile           aFile("swept");
+      IGESControl_Writer aWriter("MM", 1);
+      aWriter.AddEntity(groupOf(aSwept.members));
+      aWriter.ComputeModel();
+      for (std::size_t i = 1; i < aSwept.members.size(); ++i)
+      {
+        ASSERT_EQ(aSwept.members[i]->SubordinateStatus() % 2, 1) << "the writer marks a defining curve a part";
+        setSubordinate(aSwept.members[i], aStatus);
+      }
+      ASSERT_TRUE(aWriter.Write(aFile.Name()));
+
+      IGESControl_Reader aReader;
+      ASSERT_EQ(aReader.ReadFile(aFile.Name()), IFSelect_RetDone);
+      aReader.TransferRoots();
+      const TopoDS_Shape aShape = aReader.OneShape();
+      EXPECT_EQ(nbUses(aShape, TopAbs_FACE), 1);
+      TopTools_IndexedMapOfShape anAll, anOfFaces;
+      TopExp::MapShapes(aShape, TopAbs_EDGE, anAll);
+      for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+        TopExp::MapShapes(aFace.Current(), TopAbs_EDGE, anOfFaces);
+      const int aNbLoose = anAll.Extent() - anOfFaces.Extent();
+      EXPECT_EQ(aNbLoose, aStatus == 1 ? 0 : static_cast<int>(aSwept.members.size()) - 1);
+    }
+}
+

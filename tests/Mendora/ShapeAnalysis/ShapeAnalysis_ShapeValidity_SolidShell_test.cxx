@@ -91,3 +91,18 @@ TEST(ShapeAnalysis_ShapeValidity, ASolidWhoseShellIsNotClosedIsReported)
     EXPECT_EQ(aDefect.Figure, 0.0) << aCase.name;
   }
 }
+
+// A shell a solid holds internal (a sheet inside it) bounds no volume: its
+// free edges are no fault of the solid, whose outer shell alone is judged.
+TEST(ShapeAnalysis_ShapeValidity, AnInternalShellOfASolidIsNotJudgedForClosure)
+{
+  const CubeShell aCube;
+  CubeShell       aSheet(5);
+  aSheet.myShell.Closed(Standard_False);
+  TopoDS_Solid aSolid = solidOf(aCube.myShell);
+  BRep_Builder().Add(aSolid, aSheet.myShell.Oriented(TopAbs_INTERNAL));
+  Validity aCheck;
+  aCheck.Perform(aSolid);
+  EXPECT_EQ(aCheck.Result().closedShells, 1);
+  EXPECT_EQ(aCheck.Result().Failing(), 0u) << aCheck.Result().Line();
+}
