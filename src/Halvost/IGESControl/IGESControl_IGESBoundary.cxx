@@ -66,6 +66,14 @@ std::vector<Standard_Integer> cornerBreaks(const Geom_BSplineCurve& theC, const 
   std::vector<Standard_Integer> aBreaks{i1};
   // The zero-based flat index of the first copy of knot k.
   Standard_Integer aFlat = 0;
+  // The last knot looked at, where the curve was and its tangent there
+  // from before.
+  struct
+  {
+    bool   isSet;
+    gp_Pnt point;
+    gp_Vec before;
+  } aLast{false, gp_Pnt(), gp_Vec()};
   for (Standard_Integer k = aKnots.Lower(); k <= i2; aFlat += aMults(k), ++k)
   {
     const Standard_Real t = aKnots(k);
@@ -83,11 +91,20 @@ std::vector<Standard_Integer> cornerBreaks(const Geom_BSplineCurve& theC, const 
     }
     const Standard_Integer aBefore = aFlat - 1, anAfter = aFlat + aMults(k) - 1;
     if (aMults(k) < p || aBefore < aLowSpan || anAfter > aHighSpan)
+    {
+      aLast.isSet = false;
       continue;
+    }
     gp_Pnt aP;
     gp_Vec aD1, aD2;
     theC.D1OnSpan(t, aBefore, aP, aD1);
     theC.D1OnSpan(t, anAfter, aP, aD2);
+    // A span of no length (a point given twice) has no tangent: the one
+    // before it stands for it, and the corner is cut where the curve
+    // leaves that point, not where it reaches it.
+    if (aD1.Magnitude() <= gp::Resolution() && aLast.isSet && aLast.point.Distance(aP) <= gp::Resolution())
+      aD1 = aLast.before;
+    aLast = {true, aP, aD1};
     if (aD1.Magnitude() > gp::Resolution() && aD2.Magnitude() > gp::Resolution() && aD1.Angle(aD2) > THE_CORNER)
       aBreaks.push_back(k);
   }

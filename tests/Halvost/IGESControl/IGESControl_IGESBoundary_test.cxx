@@ -400,3 +400,25 @@ TEST(IGESControl_IGESBoundary, ClosedPolylineReadsOneEdgePerSegment)
     EXPECT_NEAR(aProps.Mass(), anArea, 1e-9 * anArea) << isWithCurves;
   }
 }
+
+// A polyline that gives one of its corners twice (a span of no length) is
+// still cut there, once: the square of side 10 comes back as its four
+// sides, with its area, whichever corner is given twice.
+TEST(IGESControl_IGESBoundary, ACornerGivenTwiceIsCutOnce)
+{
+  const std::vector<gp_Pnt> aSquare = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  for (std::size_t aTwice = 1; aTwice < aSquare.size(); ++aTwice)
+  {
+    std::vector<gp_Pnt> aPolygon = aSquare;
+    aPolygon.insert(aPolygon.begin() + static_cast<std::ptrdiff_t>(aTwice), aSquare[aTwice]);
+    for (const bool isWithCurves : {false, true})
+    {
+      const TopoDS_Shape aShape = IGESControlTest::WrittenAndRead(polylineFace(aPolygon), 0, isWithCurves);
+      ASSERT_FALSE(aShape.IsNull()) << aTwice << isWithCurves;
+      EXPECT_EQ(count(aShape, TopAbs_EDGE), 4) << "corner " << aTwice << ", curves " << isWithCurves;
+      GProp_GProps aProps;
+      BRepGProp::SurfaceProperties(aShape, aProps);
+      EXPECT_NEAR(aProps.Mass(), 100.0, 1e-9) << aTwice << isWithCurves;
+    }
+  }
+}
