@@ -1,8 +1,11 @@
 // Reversed faces written to IGES and read back keep the side they face:
-// the normal at a point of the face, taken with the face's orientation,
-// points the way worked out from the surface, and a closed face or shell
-// bounds the signed volume of its closed form.  Each shape goes through the
-// four writer modes (faces or B-rep, with or without parameter curves).
+// the normal at a point of a face, taken with the face's orientation (and
+// the shell's), points the way worked out from the surface, and the faces
+// keep the areas of their closed forms.  Each shape goes through the four
+// writer modes (faces or B-rep, with or without parameter curves): alone,
+// in a shell of its own, in a compound, and the shell of a cube one of
+// whose faces is reversed in it, given either way.
+#include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_TestTools.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -19,7 +22,9 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
@@ -98,9 +103,12 @@ TopoDS_Shell cube()
     int    c[4];
     gp_Dir n, x;
   };
-  const Side aSides[6] = {{{0, 3, 2, 1}, gp_Dir(0, 0, -1), gp_Dir(0, 1, 0)}, {{4, 7, 6, 5}, gp_Dir(0, 0, -1), gp_Dir(0, 1, 0)},
-                          {{0, 1, 5, 4}, gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)}, {{1, 2, 6, 5}, gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)},
-                          {{2, 3, 7, 6}, gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0)}, {{3, 0, 4, 7}, gp_Dir(-1, 0, 0), gp_Dir(0, -1, 0)}};
+  const Side aSides[6] = {{{0, 3, 2, 1}, gp_Dir(0, 0, -1), gp_Dir(0, 1, 0)},
+                          {{4, 7, 6, 5}, gp_Dir(0, 0, -1), gp_Dir(0, 1, 0)},
+                          {{0, 1, 5, 4}, gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)},
+                          {{1, 2, 6, 5}, gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)},
+                          {{2, 3, 7, 6}, gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0)},
+                          {{3, 0, 4, 7}, gp_Dir(-1, 0, 0), gp_Dir(0, -1, 0)}};
   TopoDS_Shell aShell;
   aB.MakeShell(aShell);
   for (int k = 0; k < 6; ++k)
@@ -254,4 +262,37 @@ TEST(IGESControl_ReadReversedFaces, ReversedFacesAndShellsKeepTheirSideInEveryMo
         }
       }
   }
+}
+
+TEST(IGESControl_ReadReversedFaces, AReversedSolidWrittenAsItsShellKeepsItsSide)
+{
+  // The box [0, 10] x [0, 20] x [0, 30] reversed, whose top face cannot be
+  // written (a parameter curve of it raises): B-rep mode writes its shell
+  // open and alone, faces mode its faces.  Either way the five faces read
+  // back face into the box, and their areas add up to 2200 less the top's
+  // 200.
+  const TopoDS_Solid         aBox = BRepToIGESTest::box(10, 20, 30);
+  TopTools_IndexedMapOfShape aFaces;
+  TopExp::MapShapes(aBox, TopAbs_FACE, aFaces);
+  const TopoDS_Face aTop = TopoDS::Face(aFaces(6));
+  BRep_Builder().UpdateEdge(TopoDS::Edge(TopExp_Explorer(aTop, TopAbs_EDGE).Current()),
+                            new BRepToIGESTest::UnevaluableCurve2d, aTop, THE_TOL);
+  const Side aSides[5] = {{gp_Pnt(5, 10, 0), gp_Dir(0, 0, 1)},  {gp_Pnt(0, 10, 15), gp_Dir(1, 0, 0)},
+                          {gp_Pnt(10, 10, 15), gp_Dir(-1, 0, 0)}, {gp_Pnt(5, 0, 15), gp_Dir(0, 1, 0)},
+                          {gp_Pnt(5, 20, 15), gp_Dir(0, -1, 0)}};
+  for (const int aMode : {0, 1})
+    for (const bool hasCurves : {true, false})
+    {
+      const std::string  aWhere = std::string(aMode == 0 ? "faces mode" : "B-rep mode")
+                               + (hasCurves ? ", with parameter curves" : ", without parameter curves");
+      const TopoDS_Shape aRead  = IGESControlTest::WrittenAndRead(aBox.Reversed(), aMode, hasCurves);
+      ASSERT_FALSE(aRead.IsNull()) << aWhere;
+      EXPECT_NEAR(area(aRead), 2000.0, 1.0e-6) << aWhere;
+      for (const Side& aSide : aSides)
+      {
+        double aGap = 0.0;
+        EXPECT_GT(orientedNormal(aRead, aSide.point, aGap).Dot(aSide.normal), 0.999) << aWhere;
+        EXPECT_LT(aGap, 1.0e-6) << aWhere;
+      }
+    }
 }
