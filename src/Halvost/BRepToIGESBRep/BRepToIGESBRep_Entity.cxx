@@ -64,6 +64,23 @@ Standard_Integer forwardFlag(const TopoDS_Shape& theShape)
   return theShape.Orientation() == TopAbs_REVERSED ? 0 : 1;
 }
 
+// theShell, written for a shell in the shell's own frame, made the shell
+// used reversed: every face the other way, the form kept.  A shell entity
+// that no solid holds carries the way the shell is used in its own flags.
+void useReversed(const Handle(IGESSolid_Shell)& theShell)
+{
+  std::vector<Handle(IGESSolid_Face)> aFaces;
+  std::vector<Standard_Integer>       aFlags;
+  for (Standard_Integer i = 1; i <= theShell->NbFaces(); ++i)
+  {
+    aFaces.push_back(theShell->Face(i));
+    aFlags.push_back(theShell->Orientation(i) ? 0 : 1);
+  }
+  const Standard_Boolean isClosed = theShell->IsClosed();
+  theShell->Init(items<IGESSolid_HArray1OfFace>(aFaces), integers(aFlags));
+  theShell->SetClosed(isClosed);
+}
+
 // The edges of theWire in the order a loop is written: the wire's own
 // order where each edge starts at the vertex the one before ends at (the
 // last one closing on the first), else the order that connects them on
@@ -421,6 +438,26 @@ Handle(IGESSolid_Face) BRepToIGESBRep_Entity::transferFace(const TopoDS_Face& th
   return aFaceEntity;
 }
 
+Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::transferFreeFace(const TopoDS_Face& theFace)
+{
+  const Handle(IGESSolid_Face) aFaceEntity = TransferFace(theFace);
+  if (aFaceEntity.IsNull() || forwardFlag(theFace) != 0)
+    return aFaceEntity;
+  Handle(IGESSolid_Shell) aShell = new IGESSolid_Shell;
+  aShell->Init(items<IGESSolid_HArray1OfFace>(std::vector<Handle(IGESSolid_Face)>{aFaceEntity}),
+               integers(std::vector<Standard_Integer>{0}));
+  aShell->SetClosed(Standard_False);
+  return aShell;
+}
+
+Handle(IGESSolid_Shell) BRepToIGESBRep_Entity::transferFreeShell(const TopoDS_Shell& theShell)
+{
+  const Handle(IGESSolid_Shell) aShell = TransferShell(theShell);
+  if (!aShell.IsNull() && forwardFlag(theShell) == 0)
+    useReversed(aShell);
+  return aShell;
+}
+
 Handle(IGESSolid_Shell) BRepToIGESBRep_Entity::TransferShell(const TopoDS_Shell& theShell)
 {
   if (theShell.IsNull())
@@ -501,6 +538,9 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::transferSolid(const TopoDS_So
   // A shell that lost a face bounds no solid: the shells go alone.
   if (isAnyOpen)
   {
+    for (std::size_t i = 0; i < aShells.size(); ++i)
+      if (aFlags[i] == 0)
+        useReversed(aShells[i]);
     warnUser(theSolid, "a shell not written whole: the solid is written as its shells");
     const Handle(IGESData_IGESEntity) aParts =
       group(std::vector<Handle(IGESData_IGESEntity)>(aShells.begin(), aShells.end()), Standard_True);
@@ -565,14 +605,14 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferCompound(const TopoDS
     if (anExp.Current().IsNull())
       AddWarning(theCompound, " a Shell is a null entity");
     else
-      aKeep(TransferShell(TopoDS::Shell(anExp.Current())));
+      aKeep(transferFreeShell(TopoDS::Shell(anExp.Current())));
   }
   for (TopExp_Explorer anExp(theCompound, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next())
   {
     if (anExp.Current().IsNull())
       AddWarning(theCompound, " a Face is a null entity");
     else
-      aKeep(TransferFace(TopoDS::Face(anExp.Current())));
+      aKeep(transferFreeFace(TopoDS::Face(anExp.Current())));
   }
   // An edge of a wire or an edge alone that a face has put in the edge
   // list, met the way of its curve, is that entry's curve again.
@@ -620,10 +660,10 @@ Handle(IGESData_IGESEntity) BRepToIGESBRep_Entity::TransferShape(const TopoDS_Sh
       AddWarning(theStart, " An Wire alone is not a IGESBRep Entity");
       return wireTool(*this).TransferWire(TopoDS::Wire(theStart));
     case TopAbs_FACE:
-      aResult = TransferFace(TopoDS::Face(theStart));
+      aResult = transferFreeFace(TopoDS::Face(theStart));
       break;
     case TopAbs_SHELL:
-      aResult = TransferShell(TopoDS::Shell(theStart));
+      aResult = transferFreeShell(TopoDS::Shell(theStart));
       break;
     case TopAbs_SOLID:
       aResult = transferSolid(TopoDS::Solid(theStart));

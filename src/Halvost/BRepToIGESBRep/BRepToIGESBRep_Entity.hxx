@@ -28,7 +28,12 @@
 // Orientations: an edge-list entry runs along the edge's own curve; a loop
 // member's flag is 1 for an edge used forward; the face is written from the
 // forward face and the shell's flag is 1 for a forward face; the solid's
-// flag is 1 for a forward shell.
+// flag is 1 for a forward shell.  What no parent holds carries its own
+// way: a face entity faces the way of its surface, so a reversed face that
+// no shell holds (the shape given, or a face of a compound) is written in
+// an open shell of its own that uses it reversed; a reversed shell that no
+// solid holds (the shape given, a shell of a compound, or a shell of a
+// solid written as its shells) has every face flag turned.
 //
 // What has no IGES form here is left out, with a message on the shape: a
 // lone vertex, edge or wire is written in faces mode; a loop without member
@@ -111,6 +116,12 @@ private:
   // The manifold solid of theSolid, or its shells alone (the one, or a
   // group of them) when one of them is written open.
   Handle(IGESData_IGESEntity) transferSolid(const TopoDS_Solid& theSolid);
+  // The entity of a face that no shell holds: its face entity, in an open
+  // shell of one face used reversed when the face is reversed.
+  Handle(IGESData_IGESEntity) transferFreeFace(const TopoDS_Face& theFace);
+  // The entity of a shell that no solid holds: the faces' flags are those
+  // of the shell's uses of its faces.
+  Handle(IGESSolid_Shell) transferFreeShell(const TopoDS_Shell& theShell);
   // TransferFace past the progress step and the face met again.
   Handle(IGESSolid_Face) transferFace(const TopoDS_Face& theFace);
   // Gives theEntity, the shell written for theShell less theNbLost faces
