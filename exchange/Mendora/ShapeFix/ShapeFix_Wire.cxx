@@ -115,24 +115,60 @@ void putChordOfNoLength(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, 
     aB.UpdateVertex(TopoDS::Vertex(aV.Value()), aTol);
 }
 
+// Whether the chord of theS's parameter plane from theFrom to theTo runs
+// along a side of its bounds collapsed to a point within thePrec only
+// (ShapeAnalysis::NearlyClosedSpans: a ring round a pole, a row of poles
+// spread by less than the tolerance).
+bool isAlongCollapsedSide(const Geom_Surface& theS, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
+                          const Standard_Real thePrec)
+{
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  const auto isAt = [](const Standard_Real theA, const Standard_Real theB, const Standard_Real theSide,
+                       const Standard_Real theSpan) {
+    const Standard_Real aTol = 1.0e-9 * theSpan;
+    return std::abs(theA - theSide) <= aTol && std::abs(theB - theSide) <= aTol;
+  };
+  const int aSide = isAt(theFrom.X(), theTo.X(), aU1, aU2 - aU1)   ? 1
+                    : isAt(theFrom.X(), theTo.X(), aU2, aU2 - aU1) ? 2
+                    : isAt(theFrom.Y(), theTo.Y(), aV1, aV2 - aV1) ? 4
+                    : isAt(theFrom.Y(), theTo.Y(), aV2, aV2 - aV1) ? 8
+                                                                    : 0;
+  if (aSide == 0 || Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
+      || Precision::IsInfinite(aV2))
+    return false;
+  Standard_Real    aUSpan = 0.0, aVSpan = 0.0;
+  Standard_Integer aCollapsed = 0;
+  ShapeAnalysis::NearlyClosedSpans(theS, thePrec, aUSpan, aVSpan, &aCollapsed);
+  return (aCollapsed & aSide) != 0;
+}
 // Whether the chord of theS's parameter plane from theFrom to theTo maps
 // onto the vertex theV: its start within the vertex's tolerance (thePrec
 // at least) of it, and the chord within thePrec of one point, whatever the
-// vertex's tolerance (which may have been widened over a gap).
+// vertex's tolerance (which may have been widened over a gap).  Along a
+// side collapsed within the tolerance only, its points lie as far apart as
+// the side is wide: there every one of them within the vertex's tolerance
+// of it does.
 bool isChordOnVertex(const Geom_Surface& theS, const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom,
                      const gp_Pnt2d& theTo, const Standard_Real thePrec)
 {
   if (theV.IsNull())
     return false;
-  const gp_Pnt aP   = theS.Value(theFrom.X(), theFrom.Y());
-  bool         isOn = aP.Distance(BRep_Tool::Pnt(theV)) <= std::max(BRep_Tool::Tolerance(theV), thePrec);
+  const gp_Pnt        aP    = theS.Value(theFrom.X(), theFrom.Y());
+  const gp_Pnt        aPV   = BRep_Tool::Pnt(theV);
+  const Standard_Real aTolV = std::max(BRep_Tool::Tolerance(theV), thePrec);
+  if (!(aP.Distance(aPV) <= aTolV))
+    return false;
   constexpr int THE_SAMPLES = 8;
-  for (int k = 1; k <= THE_SAMPLES && isOn; ++k)
+  bool          isOn = true, isNearVertex = true;
+  for (int k = 1; k <= THE_SAMPLES && isNearVertex; ++k)
   {
     const gp_Pnt2d aUV = theFrom.Translated(gp_Vec2d(theFrom, theTo) * (double(k) / THE_SAMPLES));
-    isOn               = aP.Distance(theS.Value(aUV.X(), aUV.Y())) <= thePrec;
+    const gp_Pnt   aQ  = theS.Value(aUV.X(), aUV.Y());
+    isOn               = isOn && aP.Distance(aQ) <= thePrec;
+    isNearVertex       = aQ.Distance(aPV) <= aTolV;
   }
-  return isOn;
+  return isOn || (isNearVertex && isAlongCollapsedSide(theS, theFrom, theTo, thePrec));
 }
 // Where theUse starts (theAtEnd false) or ends on theFace, as the wire runs
 // it (a reversed use from its curve's last point); false without a curve.
