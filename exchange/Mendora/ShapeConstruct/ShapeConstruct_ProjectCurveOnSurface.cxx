@@ -62,15 +62,22 @@ struct Foot
 // leaves the point unchanged: that parameter is free there.  It is free too
 // where its iso is short: the whole iso, its speed times the parameter's
 // range, within theShort (the tolerance: the point is on the singularity
-// as far as the curve can tell), next to a side of the surface collapsed
-// to a point within the tolerance only, within the tolerance that side is
-// collapsed within (ShapeAnalysis::NearlyClosedSpans), or, once
-// SetShortIso has widened it for a curve off its surface, within that
-// curve's aim while its speed is a small part of the fastest the curve
-// meets (a point within the curve's distance to the surface of an axis,
-// whose foot's angle is only that of its offset).  The inversion takes a free parameter from the neighbouring
+// as far as the curve can tell), or, once SetShortIso has widened it for a
+// curve off its surface, within that curve's aim while its speed is a
+// small part of the fastest the curve meets (a point within the curve's
+// distance to the surface of an axis, whose foot's angle is only that of
+// its offset).  The inversion takes a free parameter from the neighbouring
 // point, the other one then the best along that iso, so that the parameter
 // curve runs on without a jump.
+//
+// A side of the surface collapsed to a point within the tolerance only (a
+// tiny ring round a pole, a row of poles spread by less than the
+// tolerance: ShapeAnalysis::NearlyClosedSpans) is a pole to a point
+// further from an iso beside it than that iso is long: Newton's method
+// steps there across the side only, and a start on the side is taken
+// where the surface runs from it towards the point (on a ring past its
+// pole, the node nearest the point lies across the axis from the way to
+// it).  A point nearer (along the side itself) is inverted as anywhere.
 class Inverter
 {
 public:
@@ -84,9 +91,8 @@ public:
     myIsUSeamOnly = !myIsUPeriodic && theS->IsUClosed() && !Precision::IsInfinite(myU1) && !Precision::IsInfinite(myU2);
     myIsVSeamOnly = !myIsVPeriodic && theS->IsVClosed() && !Precision::IsInfinite(myV1) && !Precision::IsInfinite(myV2);
     // Closed only within the tolerance: a foot on either side is as good,
-    // and a seam as well.  A side collapsed to a point within the tolerance
-    // only (a ring round a pole, a row of poles spread by less than it) is
-    // a pole as well: its parameter is free there.
+    // and a seam as well.  Collapsed within the tolerance only: a pole to
+    // the points far from it (see the class).
     Standard_Real    aUSpan = 0.0, aVSpan = 0.0, aWithin = 0.0;
     Standard_Integer aCollapsed = 0;
     ShapeAnalysis::NearlyClosedSpans(*theS, theShort, aUSpan, aVSpan, &aCollapsed, &aWithin);
@@ -310,10 +316,8 @@ public:
       return aDegenerate;
     const Standard_Real aU = theSu.Magnitude(), aV = theSv.Magnitude();
     const Standard_Real aULength = aU * myURange, aVLength = aV * myVRange;
-    const Standard_Boolean isUShort =
-      aULength <= myShort || aULength <= myUCollapse || (aULength <= myWideShort && aU <= myUSlow);
-    const Standard_Boolean isVShort =
-      aVLength <= myShort || aVLength <= myVCollapse || (aVLength <= myWideShort && aV <= myVSlow);
+    const Standard_Boolean isUShort = aULength <= myShort || (aULength <= myWideShort && aU <= myUSlow);
+    const Standard_Boolean isVShort = aVLength <= myShort || (aVLength <= myWideShort && aV <= myVSlow);
     if (isUShort && !isVShort)
       return 1;
     if (isVShort && !isUShort)
@@ -501,21 +505,23 @@ private:
     return 0;
   }
 
-  // 1 when u is free at a point of derivatives theSu and theSv by an iso
-  // next to a side collapsed within the tolerance only (not by the exact
-  // test), 2 for v, else 0.
-  Standard_Integer collapsedIso(const gp_Vec& theSu, const gp_Vec& theSv) const
+  // 1 when u is free to a point theDist away from where the derivatives
+  // are theSu and theSv, by an iso beside a side collapsed within the
+  // tolerance only (not by the exact test) shorter than theDist, 2 for v,
+  // else 0.
+  Standard_Integer collapsedIso(const gp_Vec& theSu, const gp_Vec& theSv, const Standard_Real theDist) const
   {
-    const Standard_Boolean isU = theSu.Magnitude() * myURange <= myUCollapse;
-    const Standard_Boolean isV = theSv.Magnitude() * myVRange <= myVCollapse;
+    const Standard_Real aULength = theSu.Magnitude() * myURange, aVLength = theSv.Magnitude() * myVRange;
+    const Standard_Boolean isU = aULength <= myUCollapse && aULength < theDist;
+    const Standard_Boolean isV = aVLength <= myVCollapse && aVLength < theDist;
     return isU == isV ? 0 : (isU ? 1 : 2);
   }
   // Where the degeneracy of the exact test is not, the one of a side
-  // collapsed within the tolerance.
-  Standard_Integer singularity(const gp_Vec& theSu, const gp_Vec& theSv) const
+  // collapsed within the tolerance to a point theDist away.
+  Standard_Integer singularity(const gp_Vec& theSu, const gp_Vec& theSv, const Standard_Real theDist) const
   {
     const Standard_Integer aDegenerate = degeneracy(theSu, theSv);
-    return aDegenerate != 0 ? aDegenerate : collapsedIso(theSu, theSv);
+    return aDegenerate != 0 ? aDegenerate : collapsedIso(theSu, theSv, theDist);
   }
 
   Standard_Boolean closedForm(const gp_Pnt& theP, Standard_Real& u, Standard_Real& v) const
@@ -616,9 +622,11 @@ private:
     gp_Vec aSu, aSv;
     myS->D1(aBest.X(), aBest.Y(), aS, aSu, aSv);
     ++myNbEvaluations;
-    if (aBestD > myShort * myShort && degeneracy(aSu, aSv) == 0 && collapsedIso(aSu, aSv) != 0)
-      aBest = towardsPoint(theP, aBest, collapsedIso(aSu, aSv), u1, u2, v1, v2);
-    if (aBestD > myShort * myShort && singularity(aSu, aSv) != 0)
+    const Standard_Real    aBestDist  = std::sqrt(aBestD);
+    const Standard_Integer aCollapsed = degeneracy(aSu, aSv) == 0 ? collapsedIso(aSu, aSv, aBestDist) : 0;
+    if (aBestD > myShort * myShort && aCollapsed != 0)
+      aBest = towardsPoint(theP, aBest, aCollapsed, u1, u2, v1, v2);
+    if (aBestD > myShort * myShort && singularity(aSu, aSv, aBestDist) != 0)
     {
       Standard_Real aDu = 0.5 * (u2 - u1) / myNbU, aDv = 0.5 * (v2 - v1) / myNbV;
       for (Standard_Integer k = 0; k < THE_REFINEMENTS; ++k, aDu *= 0.5, aDv *= 0.5)
@@ -642,7 +650,7 @@ private:
   }
 
   // theNode, a node of the grid over [theU1, theU2] x [theV1, theV2] on a
-  // side collapsed within the tolerance in theFree (1: u, 2: v), moved
+  // side collapsed within the tolerance along theFree (1: u, 2: v), moved
   // along that side to the node from which the surface runs into its
   // bounds most nearly towards theP.  Every node of the side is the same
   // point within the tolerance; the nearest to theP need not be on the
@@ -811,7 +819,7 @@ private:
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
                           c = aSv.Dot(aSv) + aD.Dot(aSvv);
-      theDegenerate = singularity(aSu, aSv);
+      theDegenerate = singularity(aSu, aSv, aDist);
       Standard_Real du = 0.0, dv = 0.0;
       if (theDegenerate == 1)
       {
@@ -951,8 +959,9 @@ private:
   Standard_Real           myWideShort = 0.0;                         // and one this short, where it is slow:
   Standard_Real           myUSlow = 0.0, myVSlow = 0.0;              // its speed below these
   Standard_Real           myURange, myVRange;                        // the parameters' ranges
-  // An iso this short leaves its parameter free where a side is collapsed
-  // in that parameter within the tolerance only (0 when none is).
+  // The length below which an iso beside a side collapsed within the
+  // tolerance only along its parameter (0 when none is) is a pole's to a
+  // point further from it than its length.
   Standard_Real           myUCollapse = 0.0, myVCollapse = 0.0;
   Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
   // The surface of revolution under myS (itself or its basis), whose grid
