@@ -48,19 +48,26 @@ void ShapeAnalysis::ClosedPeriods(const Geom_Surface& theSurface, Standard_Real&
 }
 
 void ShapeAnalysis::NearlyClosedSpans(const Geom_Surface& theSurface, const Standard_Real theTol,
-                                      Standard_Real& theUSpan, Standard_Real& theVSpan)
+                                      Standard_Real& theUSpan, Standard_Real& theVSpan,
+                                      Standard_Integer* theCollapsed, Standard_Real* theWithin)
 {
   theUSpan = theVSpan = 0.0;
+  if (theCollapsed != nullptr)
+    *theCollapsed = 0;
+  if (theWithin != nullptr)
+    *theWithin = theTol;
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   theSurface.Bounds(aU1, aU2, aV1, aV2);
   const bool isU = !theSurface.IsUPeriodic() && !theSurface.IsUClosed(), isV = !theSurface.IsVPeriodic() && !theSurface.IsVClosed();
-  if ((!isU && !isV) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
-      || Precision::IsInfinite(aV2) || !(aU2 > aU1) || !(aV2 > aV1))
+  if ((!isU && !isV && theCollapsed == nullptr) || Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2)
+      || Precision::IsInfinite(aV1) || Precision::IsInfinite(aV2) || !(aU2 > aU1) || !(aV2 > aV1))
     return;
-  // The four sides at 9 points each: the gap between the two sides of
-  // each direction, and the box of them all.
+  // The four sides at 9 points each (u = u1, u = u2, v = v1, v = v2): the
+  // gap between the two sides of each direction, the spread of each side
+  // (the furthest of its points from its first), and the box of them all.
   constexpr int THE_SAMPLES = 8;
-  Standard_Real aGap[2] = {0.0, 0.0};
+  Standard_Real aGap[2] = {0.0, 0.0}, aSpread[4] = {0.0, 0.0, 0.0, 0.0};
+  gp_Pnt        aFirst[4];
   gp_XYZ        aMin(1.0e100, 1.0e100, 1.0e100), aMax(-1.0e100, -1.0e100, -1.0e100);
   for (int i = 0; i <= THE_SAMPLES; ++i)
   {
@@ -69,8 +76,12 @@ void ShapeAnalysis::NearlyClosedSpans(const Geom_Surface& theSurface, const Stan
                                  theSurface.Value(u, aV2)};
     aGap[0] = std::max(aGap[0], aP[0].Distance(aP[1]));
     aGap[1] = std::max(aGap[1], aP[2].Distance(aP[3]));
-    for (const gp_Pnt& aQ : aP)
+    for (int k = 0; k < 4; ++k)
     {
+      if (i == 0)
+        aFirst[k] = aP[k];
+      aSpread[k] = std::max(aSpread[k], aP[k].Distance(aFirst[k]));
+      const gp_Pnt& aQ = aP[k];
       aMin.SetCoord(std::min(aMin.X(), aQ.X()), std::min(aMin.Y(), aQ.Y()), std::min(aMin.Z(), aQ.Z()));
       aMax.SetCoord(std::max(aMax.X(), aQ.X()), std::max(aMax.Y(), aQ.Y()), std::max(aMax.Z(), aQ.Z()));
     }
@@ -80,6 +91,12 @@ void ShapeAnalysis::NearlyClosedSpans(const Geom_Surface& theSurface, const Stan
     theUSpan = aU2 - aU1;
   if (isV && aGap[1] <= aTol)
     theVSpan = aV2 - aV1;
+  if (theWithin != nullptr)
+    *theWithin = aTol;
+  if (theCollapsed != nullptr)
+    for (int k = 0; k < 4; ++k)
+      if (aSpread[k] > Precision::Confusion() && aSpread[k] <= aTol)
+        *theCollapsed |= 1 << k;
 }
 
 gp_Vec2d ShapeAnalysis::WholePeriods(const gp_Vec2d& theStep, const Standard_Real theUPeriod,

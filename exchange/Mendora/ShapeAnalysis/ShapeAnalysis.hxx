@@ -19,7 +19,11 @@
 // test but whose two sides coincide within the larger of tol and a
 // millionth of the diagonal of the box of the four sides' points (sampled
 // at 9 points each), 0 otherwise: a curve along one side lies as well on
-// the other.
+// the other.  theCollapsed, when given, receives the sides (bit 0: u = u1,
+// 1: u = u2, 2: v = v1, 3: v = v2, in any direction, periodic or not) whose
+// sampled points lie within that tolerance of each other but not within
+// the confusion (a side collapsed to a point within the tolerance only),
+// and theWithin that tolerance.
 //
 // WholePeriods(d, uPeriod, vPeriod) gives the whole multiple of the periods
 // nearest to the parameter-space step d (no part in a direction of period
@@ -41,7 +45,9 @@ public:
   Standard_EXPORT static void ClosedPeriods(const Geom_Surface& theSurface, Standard_Real& theUPeriod,
                                             Standard_Real& theVPeriod);
   Standard_EXPORT static void NearlyClosedSpans(const Geom_Surface& theSurface, const Standard_Real theTol,
-                                                Standard_Real& theUSpan, Standard_Real& theVSpan);
+                                                Standard_Real& theUSpan, Standard_Real& theVSpan,
+                                                Standard_Integer* theCollapsed = nullptr,
+                                                Standard_Real*    theWithin    = nullptr);
   Standard_EXPORT static gp_Vec2d WholePeriods(const gp_Vec2d& theStep, const Standard_Real theUPeriod,
                                                const Standard_Real theVPeriod);
 };

@@ -69,6 +69,15 @@ struct Foot
 // its offset).  The inversion takes a free parameter from the neighbouring
 // point, the other one then the best along that iso, so that the parameter
 // curve runs on without a jump.
+//
+// A side of the surface collapsed to a point within the tolerance only (a
+// tiny ring round a pole, a row of poles spread by less than the
+// tolerance: ShapeAnalysis::NearlyClosedSpans) is a pole to a point
+// further from an iso beside it than that iso is long: Newton's method
+// steps there across the side only, and a start on the side is taken
+// where the surface runs from it towards the point (on a ring past its
+// pole, the node nearest the point lies across the axis from the way to
+// it).  A point nearer (along the side itself) is inverted as anywhere.
 class Inverter
 {
 public:
@@ -82,9 +91,13 @@ public:
     myIsUSeamOnly = !myIsUPeriodic && theS->IsUClosed() && !Precision::IsInfinite(myU1) && !Precision::IsInfinite(myU2);
     myIsVSeamOnly = !myIsVPeriodic && theS->IsVClosed() && !Precision::IsInfinite(myV1) && !Precision::IsInfinite(myV2);
     // Closed only within the tolerance: a foot on either side is as good,
-    // and a seam as well.
-    Standard_Real aUSpan = 0.0, aVSpan = 0.0;
-    ShapeAnalysis::NearlyClosedSpans(*theS, theShort, aUSpan, aVSpan);
+    // and a seam as well.  Collapsed within the tolerance only: a pole to
+    // the points far from it (see the class).
+    Standard_Real    aUSpan = 0.0, aVSpan = 0.0, aWithin = 0.0;
+    Standard_Integer aCollapsed = 0;
+    ShapeAnalysis::NearlyClosedSpans(*theS, theShort, aUSpan, aVSpan, &aCollapsed, &aWithin);
+    myUCollapse = (aCollapsed & 12) != 0 ? aWithin : 0.0;
+    myVCollapse = (aCollapsed & 3) != 0 ? aWithin : 0.0;
     myIsUSeamOnly = myIsUSeamOnly || aUSpan > 0.0;
     myIsVSeamOnly = myIsVSeamOnly || aVSpan > 0.0;
     myUPeriod     = myIsUPeriodic ? theS->UPeriod() : 0.0;
@@ -492,6 +505,25 @@ private:
     return 0;
   }
 
+  // 1 when u is free to a point theDist away from where the derivatives
+  // are theSu and theSv, by an iso beside a side collapsed within the
+  // tolerance only (not by the exact test) shorter than theDist, 2 for v,
+  // else 0.
+  Standard_Integer collapsedIso(const gp_Vec& theSu, const gp_Vec& theSv, const Standard_Real theDist) const
+  {
+    const Standard_Real aULength = theSu.Magnitude() * myURange, aVLength = theSv.Magnitude() * myVRange;
+    const Standard_Boolean isU = aULength <= myUCollapse && aULength < theDist;
+    const Standard_Boolean isV = aVLength <= myVCollapse && aVLength < theDist;
+    return isU == isV ? 0 : (isU ? 1 : 2);
+  }
+  // Where the degeneracy of the exact test is not, the one of a side
+  // collapsed within the tolerance to a point theDist away.
+  Standard_Integer singularity(const gp_Vec& theSu, const gp_Vec& theSv, const Standard_Real theDist) const
+  {
+    const Standard_Integer aDegenerate = degeneracy(theSu, theSv);
+    return aDegenerate != 0 ? aDegenerate : collapsedIso(theSu, theSv, theDist);
+  }
+
   Standard_Boolean closedForm(const gp_Pnt& theP, Standard_Real& u, Standard_Real& v) const
   {
     switch (myKind)
@@ -590,7 +622,11 @@ private:
     gp_Vec aSu, aSv;
     myS->D1(aBest.X(), aBest.Y(), aS, aSu, aSv);
     ++myNbEvaluations;
-    if (aBestD > myShort * myShort && degeneracy(aSu, aSv) != 0)
+    const Standard_Real    aBestDist  = std::sqrt(aBestD);
+    const Standard_Integer aCollapsed = degeneracy(aSu, aSv) == 0 ? collapsedIso(aSu, aSv, aBestDist) : 0;
+    if (aBestD > myShort * myShort && aCollapsed != 0)
+      aBest = towardsPoint(theP, aBest, aCollapsed, u1, u2, v1, v2);
+    if (aBestD > myShort * myShort && singularity(aSu, aSv, aBestDist) != 0)
     {
       Standard_Real aDu = 0.5 * (u2 - u1) / myNbU, aDv = 0.5 * (v2 - v1) / myNbV;
       for (Standard_Integer k = 0; k < THE_REFINEMENTS; ++k, aDu *= 0.5, aDv *= 0.5)
@@ -608,6 +644,44 @@ private:
               aBest  = aUV;
             }
           }
+      }
+    }
+    return aBest;
+  }
+
+  // theNode, a node of the grid over [theU1, theU2] x [theV1, theV2] on a
+  // side collapsed within the tolerance along theFree (1: u, 2: v), moved
+  // along that side to the node from which the surface runs into its
+  // bounds most nearly towards theP.  Every node of the side is the same
+  // point within the tolerance; the nearest to theP need not be on the
+  // way to it (a ring beyond its pole: its node nearest to theP is the one
+  // whose way in crosses the axis, away from theP).
+  gp_Pnt2d towardsPoint(const gp_Pnt& theP, const gp_Pnt2d& theNode, const Standard_Integer theFree,
+                        const Standard_Real theU1, const Standard_Real theU2, const Standard_Real theV1,
+                        const Standard_Real theV2) const
+  {
+    const Standard_Boolean isU    = theFree == 1;
+    const Standard_Real    aSide  = isU ? theNode.Y() : theNode.X();
+    const Standard_Real    aLow   = isU ? theV1 : theU1, aHigh = isU ? theV2 : theU2;
+    const Standard_Real    aSense = aSide - aLow <= aHigh - aSide ? 1.0 : -1.0; // into the bounds
+    const Standard_Integer aNb    = isU ? myNbU : myNbV;
+    const Standard_Real    aFrom = isU ? theU1 : theV1, aTo = isU ? theU2 : theV2;
+    gp_Pnt2d               aBest  = theNode;
+    Standard_Real          aBestCos = -2.0;
+    for (Standard_Integer i = 0; i <= aNb; ++i)
+    {
+      const Standard_Real w = aFrom + (aTo - aFrom) * i / aNb;
+      const gp_Pnt2d      aUV = isU ? gp_Pnt2d(w, aSide) : gp_Pnt2d(aSide, w);
+      gp_Pnt              aS;
+      gp_Vec              aSu, aSv;
+      myS->D1(aUV.X(), aUV.Y(), aS, aSu, aSv);
+      ++myNbEvaluations;
+      const gp_Vec        aIn = (isU ? aSv : aSu) * aSense, aTowards(aS, theP);
+      const Standard_Real aNorm = aIn.Magnitude() * aTowards.Magnitude();
+      if (aNorm > 0.0 && aIn.Dot(aTowards) / aNorm > aBestCos)
+      {
+        aBestCos = aIn.Dot(aTowards) / aNorm;
+        aBest    = aUV;
       }
     }
     return aBest;
@@ -745,7 +819,7 @@ private:
       const Standard_Real f = aD.Dot(aSu), g = aD.Dot(aSv);
       const Standard_Real a = aSu.Dot(aSu) + aD.Dot(aSuu), b = aSu.Dot(aSv) + aD.Dot(aSuv),
                           c = aSv.Dot(aSv) + aD.Dot(aSvv);
-      theDegenerate = degeneracy(aSu, aSv);
+      theDegenerate = singularity(aSu, aSv, aDist);
       Standard_Real du = 0.0, dv = 0.0;
       if (theDegenerate == 1)
       {
@@ -885,6 +959,10 @@ private:
   Standard_Real           myWideShort = 0.0;                         // and one this short, where it is slow:
   Standard_Real           myUSlow = 0.0, myVSlow = 0.0;              // its speed below these
   Standard_Real           myURange, myVRange;                        // the parameters' ranges
+  // The length below which an iso beside a side collapsed within the
+  // tolerance only along its parameter (0 when none is) is a pole's to a
+  // point further from it than its length.
+  Standard_Real           myUCollapse = 0.0, myVCollapse = 0.0;
   Handle(Geom_Surface)    myFrame; // the elementary surface of the closed forms
   // The surface of revolution under myS (itself or its basis), whose grid
   // turns each meridian point once per angle.

@@ -20,7 +20,11 @@
 // half as far from the curve's end, within twice the samples' last step.  Where the surface's derivatives in u and in v are nearly
 // parallel (a corner of a patch where two sides run on into each other),
 // the foot is found along the direction that moves the point and takes the
-// other component from its neighbours.  When the curve runs within tol
+// other component from its neighbours.  A side of the surface collapsed to
+// a point within the tolerance only (a tiny ring round a pole, which the
+// surface's range runs just past or stops just short of) is a pole to the
+// points further from it than it is long: Newton's method steps across it
+// only, from where the surface runs from that side towards the point.  When the curve runs within tol
 // along the segment between the feet of its ends, linear in its parameter
 // (an iso of the surface at a constant speed: a circle round the axis or a
 // generatrix of a cylinder, cone, sphere, torus or surface of revolution, a

@@ -115,24 +115,60 @@ void putChordOfNoLength(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, 
     aB.UpdateVertex(TopoDS::Vertex(aV.Value()), aTol);
 }
 
+// Whether the chord of theS's parameter plane from theFrom to theTo runs
+// along a side of its bounds collapsed to a point within thePrec only
+// (ShapeAnalysis::NearlyClosedSpans: a ring round a pole, a row of poles
+// spread by less than the tolerance).
+bool isAlongCollapsedSide(const Geom_Surface& theS, const gp_Pnt2d& theFrom, const gp_Pnt2d& theTo,
+                          const Standard_Real thePrec)
+{
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theS.Bounds(aU1, aU2, aV1, aV2);
+  const auto isAt = [](const Standard_Real theA, const Standard_Real theB, const Standard_Real theSide,
+                       const Standard_Real theSpan) {
+    const Standard_Real aTol = 1.0e-9 * theSpan;
+    return std::abs(theA - theSide) <= aTol && std::abs(theB - theSide) <= aTol;
+  };
+  const int aSide = isAt(theFrom.X(), theTo.X(), aU1, aU2 - aU1)   ? 1
+                    : isAt(theFrom.X(), theTo.X(), aU2, aU2 - aU1) ? 2
+                    : isAt(theFrom.Y(), theTo.Y(), aV1, aV2 - aV1) ? 4
+                    : isAt(theFrom.Y(), theTo.Y(), aV2, aV2 - aV1) ? 8
+                                                                    : 0;
+  if (aSide == 0 || Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
+      || Precision::IsInfinite(aV2))
+    return false;
+  Standard_Real    aUSpan = 0.0, aVSpan = 0.0;
+  Standard_Integer aCollapsed = 0;
+  ShapeAnalysis::NearlyClosedSpans(theS, thePrec, aUSpan, aVSpan, &aCollapsed);
+  return (aCollapsed & aSide) != 0;
+}
 // Whether the chord of theS's parameter plane from theFrom to theTo maps
 // onto the vertex theV: its start within the vertex's tolerance (thePrec
 // at least) of it, and the chord within thePrec of one point, whatever the
-// vertex's tolerance (which may have been widened over a gap).
+// vertex's tolerance (which may have been widened over a gap).  Along a
+// side collapsed within the tolerance only, its points lie as far apart as
+// the side is wide: there every one of them within the vertex's tolerance
+// of it does.
 bool isChordOnVertex(const Geom_Surface& theS, const TopoDS_Vertex& theV, const gp_Pnt2d& theFrom,
                      const gp_Pnt2d& theTo, const Standard_Real thePrec)
 {
   if (theV.IsNull())
     return false;
-  const gp_Pnt aP   = theS.Value(theFrom.X(), theFrom.Y());
-  bool         isOn = aP.Distance(BRep_Tool::Pnt(theV)) <= std::max(BRep_Tool::Tolerance(theV), thePrec);
+  const gp_Pnt        aP    = theS.Value(theFrom.X(), theFrom.Y());
+  const gp_Pnt        aPV   = BRep_Tool::Pnt(theV);
+  const Standard_Real aTolV = std::max(BRep_Tool::Tolerance(theV), thePrec);
+  if (!(aP.Distance(aPV) <= aTolV))
+    return false;
   constexpr int THE_SAMPLES = 8;
-  for (int k = 1; k <= THE_SAMPLES && isOn; ++k)
+  bool          isOn = true, isNearVertex = true;
+  for (int k = 1; k <= THE_SAMPLES && isNearVertex; ++k)
   {
     const gp_Pnt2d aUV = theFrom.Translated(gp_Vec2d(theFrom, theTo) * (double(k) / THE_SAMPLES));
-    isOn               = aP.Distance(theS.Value(aUV.X(), aUV.Y())) <= thePrec;
+    const gp_Pnt   aQ  = theS.Value(aUV.X(), aUV.Y());
+    isOn               = isOn && aP.Distance(aQ) <= thePrec;
+    isNearVertex       = aQ.Distance(aPV) <= aTolV;
   }
-  return isOn;
+  return isOn || (isNearVertex && isAlongCollapsedSide(theS, theFrom, theTo, thePrec));
 }
 // Where theUse starts (theAtEnd false) or ends on theFace, as the wire runs
 // it (a reversed use from its curve's last point); false without a curve.
@@ -1889,20 +1925,69 @@ bool isPoleLine(const Geom_Surface& theS, const int theAcross, const Standard_Re
   return true;
 }
 
+// The run the other way round of theCurve's passage over the pole, from
+// theCurve(theA) to theCurve(theB) moved by theMove, that keeps by the
+// pole: down the line of theCurve(theA)'s coordinate along the pole
+// (theAcross the other one: 1 for u, 2 for v) to the pole's line, along
+// it (a period thePer) over a fiftieth of [theA, theB] and up to the end,
+// a B-spline of degree 1 over [theA, theB].  The pole's line is the
+// narrowest of the lines through 17 points of the passage, where the curve
+// passes the pole; null where it is no pole within theTol.
+Handle(Geom2d_BSplineCurve) runByPole(const Geom_Surface& theS, const Geom2d_Curve& theCurve, const int theAcross,
+                                      const Standard_Real thePer, const Standard_Real theTol, const Standard_Real theA,
+                                      const Standard_Real theB, const gp_Vec2d& theMove)
+{
+  constexpr int THE_NB = 16;
+  Standard_Real aMiddle = theA, aPole = 0.0, aNarrowest = Precision::Infinite();
+  for (int k = 1; k < THE_NB; ++k)
+  {
+    const Standard_Real t = theA + (theB - theA) * k / THE_NB;
+    const gp_Pnt2d      aP = theCurve.Value(t);
+    gp_Pnt2d            aHalfRound = aP;
+    aHalfRound.SetCoord(3 - theAcross, aP.Coord(3 - theAcross) + 0.5 * thePer);
+    const Standard_Real aWidth =
+      theS.Value(aP.X(), aP.Y()).Distance(theS.Value(aHalfRound.X(), aHalfRound.Y()));
+    if (aWidth < aNarrowest)
+    {
+      aNarrowest = aWidth;
+      aMiddle    = t;
+      aPole      = aP.Coord(theAcross);
+    }
+  }
+  const Standard_Real aHalf = 0.01 * (theB - theA);
+  if (!(aNarrowest <= theTol) || !isPoleLine(theS, theAcross, aPole, thePer, theTol))
+    return Handle(Geom2d_BSplineCurve)();
+  const gp_Pnt2d aFrom = theCurve.Value(theA), aTo = theCurve.Value(theB).Translated(theMove);
+  gp_Pnt2d       aDown = aFrom, anUp = aTo;
+  aDown.SetCoord(theAcross, aPole);
+  anUp.SetCoord(theAcross, aPole);
+  TColgp_Array1OfPnt2d    aPoles(1, 4);
+  TColStd_Array1OfReal    aKnots(1, 4);
+  TColStd_Array1OfInteger aMults(1, 4);
+  aPoles(1) = aFrom, aPoles(2) = aDown, aPoles(3) = anUp, aPoles(4) = aTo;
+  aKnots(1) = theA, aKnots(2) = aMiddle - aHalf, aKnots(3) = aMiddle + aHalf, aKnots(4) = theB;
+  aMults(1) = aMults(4) = 2;
+  aMults(2) = aMults(3) = 1;
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+}
+
 // theCurve over [theFirst, theLast] with its first passage through a pole
 // that runs against the face turned the other way round; null when it has
 // none.  A passage: where the coordinate along the pole (theAlong: 1 for u,
 // 2 for v) steps by a quarter of thePer or more between two of 64 samples
-// that lie off the pole, neither an end, the part of that step between the parameters where the curve has gone a
-// hundredth of it and where it has a hundredth left, both on the pole.  The
-// face lies on the left of the wire, and beside the pole on the side of its
-// line where the curve lies before the passage and after it: the passage
+// that lie off the pole, neither an end (samples on the pole between them
+// passed over), the part of that step between the parameters where the
+// curve has gone a hundredth of it and where it has a hundredth left, both
+// on the pole.  The face lies on the left of the wire, and beside the pole
+// on the side of its line where the curve lies before the passage and
+// after it: the passage
 // runs the way that leaves that side on its left (BRepTools_PoleChord),
 // whether the pole is a bound of the surface or lies inside its range; one
 // whose curve comes from one side and goes on to the other is left.
 // theIsReversed tells that the wire runs the curve backwards.  The turned
-// passage becomes a segment along the pole, the rest of the curve after it
-// moved by a period.
+// passage becomes a segment along the pole (or, where the passage keeps
+// off the pole, a run down to it, along it and back up: runByPole), the
+// rest of the curve after it moved by a period.
 Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom2d_Curve)& theCurve,
                                    const Standard_Real theFirst, const Standard_Real theLast, const Geom_Surface& theS,
                                    const int theAlong, const Standard_Real thePer,
@@ -1914,17 +1999,31 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
   const int  anAcross = 3 - theAlong;
   const auto along    = [&](const Standard_Real t) { return theCurve->Value(t).Coord(theAlong); };
   constexpr int THE_NB = 64;
-  Standard_Real aT0 = theFirst, aX0 = along(theFirst);
+  const auto isPoleSample = [&](const Standard_Real t) {
+    return isPoleLine(theS, anAcross, theCurve->Value(t).Coord(anAcross), thePer, theTol);
+  };
+  // The last sample and the one before it.
+  Standard_Real aT0 = theFirst, aX0 = along(theFirst), aTm = aT0, aXm = aX0;
   for (int k = 1; k <= THE_NB; ++k)
   {
     const Standard_Real aT1 = theFirst + (theLast - theFirst) * k / THE_NB, aX1 = along(aT1);
-    const Standard_Real aStep = aX1 - aX0;
+    Standard_Real       aStep = aX1 - aX0;
+    // A sample on the pole itself, in the middle of a passage, splits its
+    // step: the step runs from the sample off the pole before it to the
+    // one after it.  Only a step of a sixteenth of the period or more is
+    // looked at.
+    if (std::abs(aStep) >= thePer / 16.0 && k < THE_NB && isPoleSample(aT1))
+      continue;
+    if (std::abs(aStep) >= thePer / 16.0 && aT0 > theFirst && aTm < aT0 && isPoleSample(aT0) && !isPoleSample(aTm))
+    {
+      aT0   = aTm;
+      aX0   = aXm;
+      aStep = aX1 - aX0;
+    }
     // Through the pole, not from it or to it: the samples on either side
     // lie off the pole, and neither is an end of the curve (a curve that
     // starts or ends beside the pole may leave it at any angle).
-    if (std::abs(aStep) >= 0.25 * thePer && k > 1 && k < THE_NB
-        && !isPoleLine(theS, anAcross, theCurve->Value(aT0).Coord(anAcross), thePer, theTol)
-        && !isPoleLine(theS, anAcross, theCurve->Value(aT1).Coord(anAcross), thePer, theTol))
+    if (std::abs(aStep) >= 0.25 * thePer && aT0 > theFirst && k < THE_NB && !isPoleSample(aT0) && !isPoleSample(aT1))
     {
       // The parameter in [a, b] where the coordinate has gone theShare of
       // the step from aX0 (bisection: the step taken as monotone).
@@ -1950,26 +2049,30 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
       gp_Vec2d            aMove(0.0, 0.0);
       aMove.SetCoord(theAlong, aStep > 0.0 ? -thePer : thePer);
       bool isOnPole = isTold && (aRun > 0.0 ? 1 : -1) != aWay && aTb > aTa;
-      // On the pole: the segment the other way round lies on the edge's
-      // curve as well as the passage it replaces (the parameter along the
-      // pole moves no point), or, without a curve, both ends' lines
-      // collapse within theTol.
+      // On the pole: the run the other way round lies on the edge's curve
+      // as well as the passage it replaces (the parameter along the pole
+      // moves no point), or, without a curve, both ends' lines collapse
+      // within theTol.  The run is the straight segment, or, where that
+      // lies further off the curve (a passage that keeps off the pole by
+      // more than the tolerance, as the fit of a projection across it may:
+      // the segment the other way round then passes the other side of the
+      // pole), the run down to the pole the passage's middle lies on,
+      // along it and back up.
       Standard_Real            aF3 = 0.0, aL3 = 0.0;
       const Handle(Geom_Curve) aC3 = isOnPole ? BRep_Tool::Curve(theEdge, aF3, aL3) : Handle(Geom_Curve)();
+      Handle(Geom2d_BSplineCurve) aTurnedRun = ShapeConstruct_Curve::Segment2d(aPa, aPb.Translated(aMove), aTa, aTb);
       if (isOnPole && !aC3.IsNull())
       {
-        double        aWas = 0.0, aTurned = 0.0;
-        constexpr int THE_CHECKS = 8;
-        for (int i = 0; i <= THE_CHECKS; ++i)
+        const double aWas   = deviation(*aC3, aTa, aTb, theS, *theCurve, aTa, aTb);
+        const auto   isNear = [&](const Handle(Geom2d_BSplineCurve)& theRun) {
+          return !theRun.IsNull() && deviation(*aC3, aTa, aTb, theS, *theRun, aTa, aTb) <= std::max(theTol, 1.5 * aWas);
+        };
+        isOnPole = isNear(aTurnedRun);
+        if (!isOnPole)
         {
-          const Standard_Real t  = aTa + (aTb - aTa) * i / THE_CHECKS;
-          const gp_Pnt        aP = aC3->Value(t);
-          const gp_Pnt2d      aQ = aPa.Translated(gp_Vec2d(aPa, aPb.Translated(aMove)) * (double(i) / THE_CHECKS));
-          const gp_Pnt2d      aW = theCurve->Value(t);
-          aWas    = std::max(aWas, aP.Distance(theS.Value(aW.X(), aW.Y())));
-          aTurned = std::max(aTurned, aP.Distance(theS.Value(aQ.X(), aQ.Y())));
+          aTurnedRun = runByPole(theS, *theCurve, anAcross, thePer, theTol, aTa, aTb, aMove);
+          isOnPole   = isNear(aTurnedRun);
         }
-        isOnPole = aTurned <= std::max(theTol, 1.5 * aWas);
       }
       else if (isOnPole)
         isOnPole = isPoleLine(theS, anAcross, aPa.Coord(anAcross), thePer, theTol)
@@ -1982,8 +2085,7 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
         aHead->Segment(theFirst, aTa);
         aTail->Segment(aTb, theLast);
         aTail->Translate(aMove);
-        const Handle(Geom2d_BSplineCurve) aRun =
-          ShapeConstruct_Curve::Segment2d(aPa, aPb.Translated(aMove), aTa, aTb);
+        const Handle(Geom2d_BSplineCurve)& aRun = aTurnedRun;
         aRun->IncreaseDegree(aDegree);
         // The three joined end to end, at knots of multiplicity the degree.
         const Geom2d_BSplineCurve* aPieces[3] = {aHead.get(), aRun.get(), aTail.get()};
@@ -2014,6 +2116,8 @@ Handle(Geom2d_Curve) turnedPassage(const TopoDS_Edge& theEdge, const Handle(Geom
         return new Geom2d_BSplineCurve(aP, aK, aM, aDegree);
       }
     }
+    aTm = aT0;
+    aXm = aX0;
     aT0 = aT1;
     aX0 = aX1;
   }

@@ -51,7 +51,9 @@
 // nearest) lie apart by more than the resolution of the fixer's precision
 // or a ten-thousandth of the diagonal of the box of the curves' ends,
 // whichever is larger.  Where the chord between them maps onto the vertex
-// (a pole, an apex, a collapsed side of a patch), a degenerated edge on
+// (a pole, an apex, a collapsed side of a patch: within the precision of
+// one point, or, along a side collapsed within the tolerance only, each
+// point within the vertex's tolerance of it), a degenerated edge on
 // that chord is put between the two (moved by the whole periods that bring
 // a closed wire back to its start, where that chord maps onto the vertex
 // too: a face wider than half a period at its pole; in a closed wire whose

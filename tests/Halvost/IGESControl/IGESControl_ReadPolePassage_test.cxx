@@ -184,10 +184,10 @@ void expectComesBack(const TopoDS_Face& theFace, const double theArea, const boo
 // inner pole or above it, forward and reversed: of area pi sqrt(2) / 2.
 // Written with curves or without them: the surface written then stops at
 // the parameter curve's extreme, 1e-9 short of the apex, which the
-// projection of the curve over the apex must still reach.  (Above the apex
-// in B-rep mode without curves, the projection passes the apex the other
-// way round, by a transition 3.4e-6 off the curve that the wire fixer does
-// not turn: left out.)
+// projection of the curve over the apex must still reach (above the apex
+// in B-rep mode without curves, its fit passes the apex the other way
+// round, 3.4e-6 off the curve, a sample on the apex itself: the wire fixer
+// turns it by a run down to the apex and back up).
 TEST(IGESControl_ReadPolePassage, ACurveOverAnInnerPoleComesBackTheWayTheLoopRuns)
 {
   IGESControl_Controller::Init();
@@ -198,8 +198,7 @@ TEST(IGESControl_ReadPolePassage, ACurveOverAnInnerPoleComesBackTheWayTheLoopRun
         const TopoDS_Face aHalf = isReversed ? TopoDS::Face(halfCone(isBelow).Reversed()) : halfCone(isBelow);
         expectComesBack(aHalf, 0.5 * M_PI * std::sqrt(2.0), hasCurves,
                         std::string(isBelow ? "below" : "above") + (isReversed ? ", reversed" : "")
-                          + (hasCurves ? "" : ", without curves"),
-                        hasCurves || isBelow ? std::vector<int>{0, 1} : std::vector<int>{0});
+                          + (hasCurves ? "" : ", without curves"));
       }
 }
 
