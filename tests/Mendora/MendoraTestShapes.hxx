@@ -1,17 +1,24 @@
 // Small shapes built in the healing tests: vertices of the plane z = 0,
 // line edges between them, edges given by a line of a face's parameter
 // plane only, a face on a plane, the check that every joint
-// of a wire shares its vertex, and the closed shell of the unit cube.
+// of a wire shares its vertex, and the closed shell of the unit cube;
+// straight segments as B-splines of degree 1.
 #ifndef MendoraTestShapes_HeaderFile
 #define MendoraTestShapes_HeaderFile
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Wire.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -28,6 +35,24 @@
 
 namespace MendoraTestShapes
 {
+// The segment from theP to theQ over [0, 1], as a B-spline of degree 1.
+template <class Curve, class Poles, class Point>
+Standard_Handle<Curve> segmentOf(const Point& theP, const Point& theQ)
+{
+  Poles                   aPoles(1, 2);
+  TColStd_Array1OfReal    aKnots(1, 2);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
+  return new Curve(aPoles, aKnots, aMults, 1);
+}
+inline Handle(Geom_Curve) segment(const gp_Pnt& theP, const gp_Pnt& theQ)
+{
+  return segmentOf<Geom_BSplineCurve, TColgp_Array1OfPnt>(theP, theQ);
+}
+inline Handle(Geom2d_Curve) segment(const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
+{
+  return segmentOf<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(theP, theQ);
+}
 inline TopoDS_Vertex vertex(const Standard_Real theX, const Standard_Real theY, const Standard_Real theTol = 1.0e-7)
 {
   TopoDS_Vertex aV;

@@ -482,9 +482,14 @@ private:
       }
       if ((d >= dNext && d >= dPrev) || (d <= dNext && d <= dPrev))
       {
+        // The window is searched as finely as its span is sampled: in a
+        // span that turns back on itself, two minima and the maximum
+        // between them may lie within two of its steps.
         myintuinf = aSampleU(i - 1);
         myintusup = aSampleU(i + 1);
+        mysample  = i == aFirst ? std::max(aCount, aPrevCount) : aCount;
         IntervalPerform(P);
+        mysample = n;
       }
     };
     SpanSamples      aCounts(aBS, first, aNbSpans, myIsPeriodic);

@@ -7,6 +7,7 @@
 // stays closed: every edge used by two faces, once each way, and the
 // check clean.
 #include "../../Mendora/MendoraLoopMeasures.hxx"
+#include "../../Mendora/MendoraTestShapes.hxx"
 #include "IGESControl_ShapeCheck.hxx"
 #include "IGESControl_TestTools.hxx"
 
@@ -43,25 +44,9 @@
 
 namespace
 {
-constexpr double THE_HALF_PI = 1.5707963267948966;
+using MendoraTestShapes::segment;
 
-// The segment from theP to theQ over [0, 1].
-Handle(Geom_Curve) segment(const gp_Pnt& theP, const gp_Pnt& theQ)
-{
-  TColgp_Array1OfPnt      aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
-  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
-}
-Handle(Geom2d_Curve) segment(const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
-{
-  TColgp_Array1OfPnt2d    aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
-}
+constexpr double THE_HALF_PI = 1.5707963267948966;
 
 TopoDS_Vertex vertexAt(const gp_Pnt& theP, const double theTol)
 {

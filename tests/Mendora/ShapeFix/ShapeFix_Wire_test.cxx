@@ -188,24 +188,6 @@ Handle(Geom_BSplineSurface) bilinear(const gp_Pnt& theP00, const gp_Pnt& theP10,
   return new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aMults, aMults, 1, 1);
 }
 
-// The segment from theP to theQ over [0, 1].
-Handle(Geom_Curve) segment(const gp_Pnt& theP, const gp_Pnt& theQ)
-{
-  TColgp_Array1OfPnt      aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
-  return new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
-}
-Handle(Geom2d_Curve) segment(const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
-{
-  TColgp_Array1OfPnt2d    aPoles(1, 2);
-  TColStd_Array1OfReal    aKnots(1, 2);
-  TColStd_Array1OfInteger aMults(1, 2);
-  aPoles(1) = theP, aPoles(2) = theQ, aKnots(1) = 0.0, aKnots(2) = 1.0, aMults(1) = aMults(2) = 2;
-  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
-}
-
 TopoDS_Vertex vertexAt(const gp_Pnt& theP, const double theTol = 1.0e-7)
 {
   TopoDS_Vertex aV;
