@@ -2,7 +2,8 @@
 // line edges between them, edges given by a line of a face's parameter
 // plane only, a face on a plane, the check that every joint
 // of a wire shares its vertex, and the closed shell of the unit cube;
-// straight segments as B-splines of degree 1.
+// straight segments as B-splines of degree 1; a shell, solid or compound
+// holding one shape.
 #ifndef MendoraTestShapes_HeaderFile
 #define MendoraTestShapes_HeaderFile
 
@@ -20,9 +21,11 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
@@ -52,6 +55,30 @@ inline Handle(Geom_Curve) segment(const gp_Pnt& theP, const gp_Pnt& theQ)
 inline Handle(Geom2d_Curve) segment(const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
 {
   return segmentOf<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(theP, theQ);
+}
+
+// The shell holding theFace, the solid holding theShell, the compound
+// holding theShape.
+inline TopoDS_Shell shellOf(const TopoDS_Face& theFace)
+{
+  TopoDS_Shell aShell;
+  BRep_Builder().MakeShell(aShell);
+  BRep_Builder().Add(aShell, theFace);
+  return aShell;
+}
+inline TopoDS_Solid solidOf(const TopoDS_Shell& theShell)
+{
+  TopoDS_Solid aSolid;
+  BRep_Builder().MakeSolid(aSolid);
+  BRep_Builder().Add(aSolid, theShell);
+  return aSolid;
+}
+inline TopoDS_Compound compoundOf(const TopoDS_Shape& theShape)
+{
+  TopoDS_Compound aCompound;
+  BRep_Builder().MakeCompound(aCompound);
+  BRep_Builder().Add(aCompound, theShape);
+  return aCompound;
 }
 inline TopoDS_Vertex vertex(const Standard_Real theX, const Standard_Real theY, const Standard_Real theTol = 1.0e-7)
 {

@@ -102,11 +102,7 @@ void putChordOfNoLength(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, 
   const TopoDS_Edge        aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
   Standard_Real            aF = 0.0, aL = 0.0;
   const Handle(Geom_Curve) aC = BRep_Tool::Curve(aForward, aF, aL);
-  TColgp_Array1OfPnt2d     aPoles(1, 2);
-  TColStd_Array1OfReal     aKnots(1, 2);
-  TColStd_Array1OfInteger  aMults(1, 2);
-  aPoles(1) = theFrom, aPoles(2) = theTo, aKnots(1) = aF, aKnots(2) = aL, aMults(1) = aMults(2) = 2;
-  const Handle(Geom2d_Curve) aPC = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  const Handle(Geom2d_Curve) aPC = ShapeConstruct_Curve::Segment2d(theFrom, theTo, aF, aL);
   const double aTol = std::max(BRep_Tool::Tolerance(aForward),
                                deviation(*aC, aF, aL, *BRep_Tool::Surface(theFace), *aPC, aF, aL));
   aB.UpdateEdge(aForward, aPC, theFace, aTol);

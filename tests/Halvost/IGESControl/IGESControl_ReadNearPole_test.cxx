@@ -87,15 +87,10 @@ TopoDS_Shape readCap(const Handle(Geom_BSplineSurface)& theS)
   aCOS->Init(0, aS, nullptr, aLoop, 2);
   Handle(IGESGeom_TrimmedSurface) aTrimmed = new IGESGeom_TrimmedSurface;
   aTrimmed->Init(aS, 1, aCOS, nullptr);
-  IGESControlTest::TempFile aFile("near_pole");
-  IGESControl_Writer        aWriter("MM", 0);
-  if (!aWriter.AddEntity(aTrimmed) || !aWriter.Write(aFile.Name()))
+  IGESControl_Writer aWriter("MM", 0);
+  if (!aWriter.AddEntity(aTrimmed))
     return TopoDS_Shape();
-  IGESControl_Reader aReader;
-  if (aReader.ReadFile(aFile.Name()) != IFSelect_RetDone)
-    return TopoDS_Shape();
-  aReader.TransferRoots();
-  return aReader.OneShape();
+  return IGESControlTest::ReadBack(aWriter, "near_pole");
 }
 
 } // namespace

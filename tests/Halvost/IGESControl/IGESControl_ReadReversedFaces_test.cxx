@@ -5,6 +5,7 @@
 // writer modes (faces or B-rep, with or without parameter curves): alone,
 // in a shell of its own, in a compound, and the shell of a cube one of
 // whose faces is reversed in it, given either way.
+#include "../../Mendora/MendoraTestShapes.hxx"
 #include "../BRepToIGES/BRepToIGES_TestShapes.hxx"
 #include "IGESControl_TestTools.hxx"
 
@@ -42,6 +43,9 @@
 
 namespace
 {
+using MendoraTestShapes::compoundOf;
+using MendoraTestShapes::shellOf;
+
 constexpr double THE_TOL = 1.0e-7;
 
 TopoDS_Face reversed(const TopoDS_Face& theFace)
@@ -52,24 +56,6 @@ TopoDS_Face reversed(const TopoDS_Face& theFace)
 TopoDS_Face sphereFace(const double theV0, const double theV1)
 {
   return BRepBuilderAPI_MakeFace(new Geom_SphericalSurface(gp_Ax3(), 25.4), 0.0, 2.0 * M_PI, theV0, theV1, THE_TOL);
-}
-
-TopoDS_Shell shellOf(const TopoDS_Face& theFace)
-{
-  BRep_Builder aBuilder;
-  TopoDS_Shell aShell;
-  aBuilder.MakeShell(aShell);
-  aBuilder.Add(aShell, theFace);
-  return aShell;
-}
-
-TopoDS_Compound compoundOf(const TopoDS_Shape& theShape)
-{
-  BRep_Builder    aBuilder;
-  TopoDS_Compound aCompound;
-  aBuilder.MakeCompound(aCompound);
-  aBuilder.Add(aCompound, theShape);
-  return aCompound;
 }
 
 // The closed shell of the unit cube, its faces facing outwards: five on

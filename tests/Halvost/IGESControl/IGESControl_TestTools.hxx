@@ -60,21 +60,30 @@ private:
   std::string myName;
 };
 
-// theShape written in writer mode theMode (0 faces, 1 B-rep), with its
-// parameter curves or without them, to a temporary file and read back as
-// one shape; a null shape when writing or reading fails.
-inline TopoDS_Shape WrittenAndRead(const TopoDS_Shape& theShape, const int theMode, const bool theCurves)
+// What theWriter holds written to a temporary file named after theName and
+// read back as one shape; a null shape when writing or reading fails.
+inline TopoDS_Shape ReadBack(IGESControl_Writer& theWriter, const char* theName)
 {
-  const StaticValue  aCurves("write.surfacecurve.mode", theCurves ? "1" : "0");
-  TempFile           aFile(theMode == 0 ? "faces" : "brep");
-  IGESControl_Writer aWriter("MM", theMode);
-  if (!aWriter.AddShape(theShape) || !aWriter.Write(aFile.Name()))
+  TempFile aFile(theName);
+  if (!theWriter.Write(aFile.Name()))
     return TopoDS_Shape();
   IGESControl_Reader aReader;
   if (aReader.ReadFile(aFile.Name()) != IFSelect_RetDone)
     return TopoDS_Shape();
   aReader.TransferRoots();
   return aReader.OneShape();
+}
+
+// theShape written in writer mode theMode (0 faces, 1 B-rep), with its
+// parameter curves or without them, to a temporary file and read back as
+// one shape; a null shape when writing or reading fails.
+inline TopoDS_Shape WrittenAndRead(const TopoDS_Shape& theShape, const int theMode, const bool theCurves)
+{
+  const StaticValue  aCurves("write.surfacecurve.mode", theCurves ? "1" : "0");
+  IGESControl_Writer aWriter("MM", theMode);
+  if (!aWriter.AddShape(theShape))
+    return TopoDS_Shape();
+  return ReadBack(aWriter, theMode == 0 ? "faces" : "brep");
 }
 
 // The IGES files of the data folders, by their path under the source tree.

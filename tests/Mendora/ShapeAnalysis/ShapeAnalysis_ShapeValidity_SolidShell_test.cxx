@@ -17,25 +17,9 @@
 namespace
 {
 using Validity = ShapeAnalysis_ShapeValidity;
+using MendoraTestShapes::compoundOf;
 using MendoraTestShapes::CubeShell;
-
-TopoDS_Solid solidOf(const TopoDS_Shell& theShell)
-{
-  BRep_Builder aB;
-  TopoDS_Solid aSolid;
-  aB.MakeSolid(aSolid);
-  aB.Add(aSolid, theShell);
-  return aSolid;
-}
-
-TopoDS_Compound compoundOf(const TopoDS_Shape& theShape)
-{
-  BRep_Builder    aB;
-  TopoDS_Compound aCompound;
-  aB.MakeCompound(aCompound);
-  aB.Add(aCompound, theShape);
-  return aCompound;
-}
+using MendoraTestShapes::solidOf;
 } // namespace
 
 TEST(ShapeAnalysis_ShapeValidity, ASolidWhoseShellIsNotClosedIsReported)
