@@ -68,15 +68,20 @@ Standard_Boolean holdsWhatItRefersTo(const Handle(IGESData_IGESEntity)& theEnt)
          || (theEnt->IsKind(STANDARD_TYPE(IGESBasic_SingleParent)) && IGESToBRep::IsTopoSurface(theEnt));
 }
 
-// Whether the shape of theEnt holds the very shapes its parts give on
+// Whether the shape of theEnt gives again what its parts would give on
 // their own: a solid its shells, a shell its faces, a group or definition
-// its members.  The other holders build their shapes on their parts (a
-// face on its surface, a trimmed surface on its surface and boundaries, a
-// composite curve on its curves).
+// its members, a face or a trimmed or bounded surface the face of its
+// surface cut down and the edges of its boundaries.  Such a part comes
+// within its holder alone, whatever the file marks it.  The curves of a
+// composite come as the composite's very edges, and the curves a surface
+// is swept from as geometry the surface does not show: those come on
+// their own as well where the file marks them independent.
 Standard_Boolean holdsWholeParts(const Handle(IGESData_IGESEntity)& theEnt)
 {
-  return theEnt->IsKind(STANDARD_TYPE(IGESSolid_ManifoldSolid)) || theEnt->IsKind(STANDARD_TYPE(IGESSolid_Shell))
-         || theEnt->IsKind(STANDARD_TYPE(IGESBasic_Group)) || theEnt->IsKind(STANDARD_TYPE(IGESBasic_SubfigureDef));
+  return !theEnt->IsKind(STANDARD_TYPE(IGESGeom_CompositeCurve))
+         && !theEnt->IsKind(STANDARD_TYPE(IGESGeom_SurfaceOfRevolution))
+         && !theEnt->IsKind(STANDARD_TYPE(IGESGeom_RuledSurface))
+         && !theEnt->IsKind(STANDARD_TYPE(IGESGeom_TabulatedCylinder));
 }
 
 // A part met on the walk over the parts of members, and whether the one
@@ -150,12 +155,12 @@ Standard_Boolean isBRepPart(const Handle(IGESData_IGESEntity)& theEnt)
 // loops, surfaces and curves, or a trimmed surface with its surface.  On
 // its own such a member would give that part a second time: a surface's
 // natural face beside the trimmed one, a solid's shell beside the solid.
-// A part built on (a face's surface, a trimmed surface's boundaries, a
-// composite's curves) is taken within its holder where the file marks it
-// physically dependent, and comes on its own as well where the file marks
-// it an entity in its own right; a part held whole (a solid's shell, a
-// shell's face, a group's member) is the holder's very shape and comes
-// within it alone.  A member another one only makes something of (the
+// A part whose holder gives it again (a solid's shell, a shell's face, a
+// group's member, a trimmed surface's surface and boundaries) comes within
+// it alone; a composite's curves and a swept surface's curves are taken
+// within their holder where the file marks them physically dependent, and
+// come on their own as well where the file marks them entities in their
+// own right.  A member another one only makes something of (the
 // base of an offset curve, the members an instance places elsewhere) is
 // no part of it.  A member that only leads back to itself is kept, and of
 // members that hold each other the first is.  The walk does not go through

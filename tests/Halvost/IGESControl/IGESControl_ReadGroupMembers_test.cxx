@@ -18,6 +18,7 @@
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
 #include <IGESData_HArray1OfIGESEntity.hxx>
+#include <IGESGeom_CurveOnSurface.hxx>
 #include <IGESGeom_Line.hxx>
 #include <IGESGeom_OffsetCurve.hxx>
 #include <IGESGeom_RuledSurface.hxx>
@@ -202,6 +203,25 @@ TEST(IGESControl_ReadGroupMembers, AMemberAnotherOnlyMakesSomethingOfComesOnItsO
        const Handle(IGESGeom_TrimmedSurface) aTrimmed = firstOf<IGESGeom_TrimmedSurface>(theW);
        ASSERT_FALSE(aTrimmed.IsNull());
        theW.AddEntity(groupOf({aTrimmed, aTrimmed->Surface()}));
+     },
+     1, 4, {{0, 0.5, 0}, {0.5, 0, 0}, {0.5, 1, 0}, {1, 0.5, 0}}},
+    // The same with the surface and the outer boundary (and its curves)
+    // marked independent, as some files mark everything: the trimmed
+    // surface gives them again, and they come within it alone, not as the
+    // surface's whole face or loose edges beside it.
+    {"a trimmed surface, its surface and its boundary marked independent", 0, false,
+     [](IGESControl_Writer& theW) {
+       ASSERT_TRUE(theW.AddShape(BRepLib_MakeFace(new Geom_Plane(gp_Pln()), 0.0, 1.0, 0.0, 1.0, 1e-7).Face()));
+       const Handle(IGESGeom_TrimmedSurface) aTrimmed = firstOf<IGESGeom_TrimmedSurface>(theW);
+       ASSERT_FALSE(aTrimmed.IsNull());
+       const Handle(IGESGeom_CurveOnSurface) aBoundary = aTrimmed->OuterContour();
+       ASSERT_FALSE(aBoundary.IsNull());
+       theW.AddEntity(groupOf({aTrimmed, aTrimmed->Surface(), aBoundary, aBoundary->Curve3D()}));
+       theW.ComputeModel();
+       for (const Handle(IGESData_IGESEntity)& aPart :
+            {aTrimmed->Surface(), Handle(IGESData_IGESEntity)(aBoundary), aBoundary->Curve3D()})
+         if (!aPart.IsNull())
+           setSubordinate(aPart, 0);
      },
      1, 4, {{0, 0.5, 0}, {0.5, 0, 0}, {0.5, 1, 0}, {1, 0.5, 0}}},
     // The box [0, 1] x [0, 2] x [0, 3] listed with its shell, the shell
